@@ -1,0 +1,5 @@
+#include "CrashReport.h"
+
+void installCrashFilter()
+{
+}

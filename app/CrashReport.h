@@ -1,0 +1,3 @@
+#pragma once
+// Installs the process's top-level crash filter (first step of main).
+void installCrashFilter();

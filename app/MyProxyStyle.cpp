@@ -1,0 +1,15 @@
+#include "MyProxyStyle.h"
+
+namespace qWidgetUtil {
+
+MyProxyStyle::~MyProxyStyle() = default;
+
+void MyProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                 const QWidget *widget) const
+{
+    if (element == QStyle::PE_FrameFocusRect)
+        return;
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+} // namespace qWidgetUtil

@@ -1,0 +1,24 @@
+#pragma once
+// Start-up of the client program: everything main does but the event loop.
+#include <QString>
+#include <QStringList>
+#include <string>
+
+std::string localAppDataFolder();
+std::string executableBaseName();
+// localAppDataFolder() + "/" + executableBaseName(), converted once from 8 bits.
+QString dataRoot();
+
+bool runPreflightChecks();
+void loadApplicationFonts();
+
+// The six web-engine folders emptied at every start, in order, below root.
+QStringList webEngineFolders(const QString &root);
+void emptyWebEngineFolders(const QString &root);
+
+// The theme's sheet followed by the bundle's quorvel.qss (UTF-8).
+QString composeStyleSheet(const QString &qssPath = QStringLiteral(":/resource/qss/quorvel.qss"));
+
+// How long the graphics test may run: 30000 ms unless
+// QUORVEL_GRAPHICS_TEST_TIMEOUT_MS says otherwise (tests).
+int graphicsTestTimeoutMs();

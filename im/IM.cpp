@@ -1,0 +1,174 @@
+#include "IM.h"
+
+#include "IMTesting.h"
+#include "NimIM.h"
+
+namespace {
+// Owned by the facade: created by Init, destroyed by Uninit. Not locked: Init
+// runs before and Uninit after every other use.
+IMInterface *_backend = nullptr;
+} // namespace
+
+IM::IM()
+    : QObject(nullptr)
+{
+}
+
+IM::~IM() = default;
+
+IM *IM::ins()
+{
+    static IM _instance;
+    return &_instance;
+}
+
+void IM::Init(ImSdkType type, ImEnv env, QString dataDir)
+{
+    if (_backend) {
+        qInfo("IM> sdk has been init.");
+        return;
+    }
+    switch (type) {
+    case Nim:
+        qInfo("IM> sdk init NIM.");
+        _backend = new NimIM;
+        break;
+    case Tencent:
+        qInfo("IM> sdk init Tencent.");
+        return;
+    default:
+        return;
+    }
+
+    // IM is the receiving context of every connection, so signals emitted on
+    // the back-end's worker thread arrive queued on the thread IM lives in.
+    connect(_backend, &IMInterface::commonEvent, this, [this](CommonEvent e) { emit commonEvent(e); });
+    connect(_backend, &IMInterface::networkStatus, this,
+            [this](NetWorkEvent e, int code) { emit networkStatus(e, code); });
+    connect(_backend, &IMInterface::c2cMessage, this,
+            [this](C2CMessage type, QString body) { emit c2cMessage(type, body); });
+    connect(_backend, &IMInterface::chatRoomMessage, this, &IM::chatRoomMessage);
+    connect(_backend, &IMInterface::rtsRoomCreated, this, &IM::rtsRoomCreated);
+
+    _backend->Init(env, dataDir);
+}
+
+void IM::Uninit()
+{
+    qInfo("IM> sdk UnInit.");
+    if (_backend) {
+        _backend->Uninit();
+        delete _backend;
+        _backend = nullptr;
+    }
+    qInfo("IM> sdk Clean Up.");
+}
+
+void IM::Login(QString account, QString token, std::function<void(int, QString)> done)
+{
+    qInfo("IM> sdk login.");
+    if (_backend)
+        _backend->Login(account, token, done);
+}
+
+int IM::Logout(bool b)
+{
+    qInfo("IM> sdk logout.");
+    return _backend ? _backend->Logout(b) : -1;
+}
+
+void IM::ChatRoomEnter(QString roomId, QString nick, QString avatar, QString ext, std::function<void(int)> done)
+{
+    if (_backend)
+        _backend->ChatRoomEnter(roomId, nick, avatar, ext, done);
+}
+
+void IM::ChatRoomExit(QString roomId, std::function<void(int)> done)
+{
+    if (_backend)
+        _backend->ChatRoomExit(roomId, done);
+}
+
+bool IM::SendText(QString receiver, QString text, QString ext, std::function<void(int, QString)> done,
+                  SessionType type)
+{
+    return _backend ? _backend->SendText(receiver, text, ext, done, type) : false;
+}
+
+bool IM::SendImage(QString receiver, QString path, int width, int height, QString ext,
+                   std::function<void(int, QString)> done)
+{
+    return _backend ? _backend->SendImage(receiver, path, width, height, ext, done) : false;
+}
+
+bool IM::SendSticker(QString receiver, QString catalog, QString chartlet, QString ext,
+                     std::function<void(int, QString)> done)
+{
+    return _backend ? _backend->SendSticker(receiver, catalog, chartlet, ext, done) : false;
+}
+
+bool IM::SendCustomMsg(QString roomId, QString attachment, QString ext, std::function<void(int, QString)> done,
+                       SessionType type)
+{
+    return _backend ? _backend->SendCustomMsg(roomId, attachment, ext, done, type) : false;
+}
+
+void IM::GetSessionList(std::function<void(int, QString)> done)
+{
+    if (_backend)
+        _backend->GetSessionList(done);
+}
+
+void IM::GetSessionMsgs(QString sessionId, qint64 time, QString msgId, bool reverse,
+                        std::function<void(QString)> done)
+{
+    if (_backend)
+        _backend->GetSessionMsgs(sessionId, time, msgId, reverse, done);
+}
+
+void IM::QuerySessionMsgById(QString sessionId, QString msgId, std::function<void(QString)> done)
+{
+    if (_backend)
+        _backend->QuerySessionMsgById(sessionId, msgId, done);
+}
+
+void IM::ReportSessionMsgReaded(QString sessionId, QString msgJson)
+{
+    if (_backend)
+        _backend->ReportSessionMsgReaded(sessionId, msgJson);
+}
+
+void IM::GetSessionMsgReadStatus(QString sessionId, QString msgJson, std::function<void(QString, bool)> done)
+{
+    if (_backend)
+        _backend->GetSessionMsgReadStatus(sessionId, msgJson, done);
+}
+
+void IM::ClearSessionMsgUnReadStatus(QString sessionId)
+{
+    if (_backend)
+        _backend->ClearSessionMsgUnReadStatus(sessionId);
+}
+
+void IM::KickMember(qint64 roomId, QString account, QString notifyExt, std::function<void(qint64, int)> done)
+{
+    if (_backend)
+        _backend->KickMember(roomId, account, notifyExt, done);
+}
+
+void IM::CreateRtsRoom(QString name)
+{
+    if (_backend)
+        _backend->CreateRtsRoom(name);
+}
+
+void IM::SendRtsData(QString session, const std::string &data)
+{
+    if (_backend)
+        _backend->SendRtsData(session, data);
+}
+
+IMInterface *imCurrentBackend()
+{
+    return _backend;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+class ResourceCache
+{
+public:
+    static ResourceCache *GetInstance();
+    // Caches the emoji pictures; here only recorded.
+    void CacheEmoji();
+};

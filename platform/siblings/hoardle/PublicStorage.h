@@ -1,0 +1,30 @@
+#pragma once
+// Stand-in for the local-storage library: one SQLite database per user.
+#include <QSqlDatabase>
+#include <QString>
+
+// The store the client's key-value table lives in.
+struct KeyValueStore {
+    bool m_isOpen = false;
+    QSqlDatabase m_db;
+
+    bool load(const QString &table, const QString &key, QString *value);
+    bool save(const QString &table, const QString &key, const QString &value);
+};
+
+class PublicStorage
+{
+public:
+    static PublicStorage *GetInstance();
+
+    // Opens the database file (created when missing); false when it cannot.
+    bool open(const QString &path);
+    void close();
+
+    void *m_reserved = nullptr;
+    void *m_reserved2 = nullptr;
+    KeyValueStore *m_store = nullptr;
+
+private:
+    PublicStorage();
+};

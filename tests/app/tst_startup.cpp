@@ -1,0 +1,275 @@
+#include <SiblingRecord.h>
+#include <Services.h>
+#include <Startup.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kBinDir = QStringLiteral(QUORVEL_BIN_DIR);
+
+QStringList readTrace(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QStringList withoutLogLines(const QStringList &trace)
+{
+    QStringList out;
+    for (const QString &l : trace)
+        if (!l.startsWith(QLatin1String("Log|line|")))
+            out << l;
+    return out;
+}
+
+void touch(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("x");
+}
+
+// One client run in its own home: data, runtime and trace folders are private to it.
+struct ClientRun {
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcess process;
+
+    ClientRun()
+    {
+        QDir(home.path()).mkpath(QStringLiteral("data"));
+        QDir(home.path()).mkpath(QStringLiteral("run"));
+        QFile::setPermissions(home.filePath(QStringLiteral("run")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("QUORVEL_SIBLING_TRACE"), home.filePath(QStringLiteral("trace")));
+        env.insert(QStringLiteral("QUORVEL_MESSAGEBOX_AUTOCLOSE"), QStringLiteral("1"));
+        env.insert(QStringLiteral("RENDSURE_RESULT"), QStringLiteral("ok"));
+        env.insert(QStringLiteral("QUORVEL_QUIT_AFTER_MS"), QStringLiteral("0"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    QString tracePath() const { return home.filePath(QStringLiteral("trace")); }
+    QStringList trace() const { return readTrace(tracePath()); }
+    void start(const QString &program = kBinDir + QStringLiteral("/Quorvel"))
+    {
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(program, QStringList());
+        QVERIFY(process.waitForStarted());
+    }
+    int finish(int ms = 60000)
+    {
+        if (!process.waitForFinished(ms)) {
+            process.kill();
+            process.waitForFinished();
+            return -1000;
+        }
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2000;
+    }
+};
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void servicesStartInOrder_data()
+    {
+        QTest::addColumn<QString>("env");
+        QTest::newRow("production") << "0";
+        QTest::newRow("test") << "1";
+        QTest::newRow("other") << "2";
+    }
+    void servicesStartInOrder()
+    {
+        QFETCH(QString, env);
+        qputenv("QUORVEL_ENVTYPE", env.toLatin1());
+        SiblingRecord::clear();
+        startServices();
+        stopServices();
+        qunsetenv("QUORVEL_ENVTYPE");
+        const QStringList expected{
+            "Pivotta|StartComponent",
+            "Netvane|SetEnvironment|" + env,
+            "Netvane|SetAppInfo|6.2.9.2|pc.harvenly.zelvani|:/resource/salt/message_alarm|"
+            ":/resource/salt/message_bell|:/resource/salt/message_clock",
+            "QuiskReport|SetReportEnviroment|1",
+            "QuiskReport|SetAppInfo|1|6.2.9.2",
+            "DolvReport|SetReportEnviroment|1",
+            "DolvReport|SetAppInfo|1000|Zelvani|6.2.9.2",
+            "GrellReport|SetReportEnviroment|1",
+            "GrellReport|SetAppInfo|1|6.2.9.2",
+            "Sendrel|SetAppInfo|10|6.2.9.2",
+            "Sendrel|Start|" + env,
+            "Sendrel|Stop",
+        };
+        QCOMPARE(SiblingRecord::lines(), expected);
+    }
+
+    void webEngineFoldersAreEmptiedInOrder()
+    {
+        QTemporaryDir tmp;
+        const QString root = tmp.filePath(QStringLiteral("data/tst_startup"));
+        const QStringList folders = webEngineFolders(root);
+        const QStringList relative{"/WebEngine/", "/QtWebEngine/", "/cache/QtWebEngine/",
+                                   "/../rezirezaze/WebEngine/", "/../quorvelRender/QtWebEngine/",
+                                   "/../quorvelRender/cache/QtWebEngine/"};
+        QCOMPARE(folders.size(), relative.size());
+        for (int i = 0; i < folders.size(); ++i) {
+            QCOMPARE(folders.at(i), root + relative.at(i));
+            touch(folders.at(i) + "file");
+            touch(folders.at(i) + "sub/deeper/file");
+        }
+        const QStringList untouched{root + "/log/app/quorvel.log", root + "/cache/other",
+                                    root + "/../rezirezaze/keep", root + "/../quorvelRender/cache/keep"};
+        for (const QString &f : untouched)
+            touch(f);
+
+        SiblingRecord::clear();
+        emptyWebEngineFolders(root);
+
+        QStringList calls;
+        for (const QString &f : folders) {
+            calls << "common|removeFolderContent|" + f;
+            QVERIFY2(QDir(f).exists(), qPrintable(f));
+            QVERIFY2(QDir(f).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), qPrintable(f));
+        }
+        QCOMPARE(SiblingRecord::lines(), calls);
+        for (const QString &f : untouched)
+            QVERIFY2(QFile::exists(f), qPrintable(f));
+    }
+
+    void styleSheetIsThemeThenFile()
+    {
+        const QString theme = QStringLiteral("QWidget{background-color:#292A2F;color:#E8E8E9;}\n");
+        QFile qss(QStringLiteral(":/resource/qss/quorvel.qss"));
+        QVERIFY(qss.open(QIODevice::ReadOnly));
+        QCOMPARE(composeStyleSheet(), theme + QString::fromUtf8(qss.readAll()));
+        QCOMPARE(composeStyleSheet(QStringLiteral(":/resource/qss/missing.qss")), theme);
+    }
+
+    void normalRunStartsAndStopsInOrder()
+    {
+        ClientRun run;
+        run.start();
+        QCOMPARE(run.finish(), 0);
+        const QStringList trace = withoutLogLines(run.trace());
+        const QStringList head{"Log|Init|" + run.home.filePath("data/Quorvel/log/app/") + "|true|false",
+                               "common|checkCommonResurces", "Log|StartWritePerformanceInfo"};
+        QCOMPARE(trace.mid(0, 3), head);
+        const QStringList tail{"common|RequestAppKit", "common|CacheEmoji", "login|ShowLoginForm",
+                               "Sendrel|Stop", "Log|UnInit"};
+        QCOMPARE(trace.mid(trace.size() - 5), tail);
+        // The im library stops first, then the long-connection service.
+        const QStringList full = run.trace();
+        const int imDown = full.indexOf("Log|line|IM> sdk Clean Up.");
+        QVERIFY(full.indexOf("Log|line|IM> sdk init NIM.") >= 0);
+        QVERIFY(imDown >= 0);
+        QVERIFY(imDown < full.indexOf("Sendrel|Stop"));
+    }
+
+    void secondInstanceExitsAtOnce()
+    {
+        ClientRun first;
+        first.env.insert(QStringLiteral("QUORVEL_QUIT_AFTER_MS"), QStringLiteral("4000"));
+        first.start();
+        QTRY_VERIFY_WITH_TIMEOUT(first.trace().contains("login|ShowLoginForm"), 30000);
+
+        const QString webFile = first.home.filePath("data/Quorvel/WebEngine/keep");
+        touch(webFile);
+        ClientRun second;
+        second.env = first.env;
+        second.env.insert(QStringLiteral("QUORVEL_SIBLING_TRACE"), second.tracePath());
+        second.start();
+        QCOMPARE(second.finish(), 255);
+        const QStringList trace = second.trace();
+        QCOMPARE(trace.count("Log|line|应用已经启动"), 1);
+        QCOMPARE(withoutLogLines(trace).size(), 1); // Log|Init only
+        QVERIFY(QFile::exists(webFile));
+
+        QCOMPARE(first.finish(), 0);
+        // A crashed or ended holder never blocks the next start.
+        ClientRun third;
+        third.env = first.env;
+        third.env.insert(QStringLiteral("QUORVEL_QUIT_AFTER_MS"), QStringLiteral("0"));
+        third.env.insert(QStringLiteral("QUORVEL_SIBLING_TRACE"), third.tracePath());
+        third.start();
+        QCOMPARE(third.finish(), 0);
+    }
+
+    void graphicsTest_data()
+    {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("missing");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("unsupported") << "fail" << false << 255;
+        QTest::newRow("supported") << "ok" << false << 0;
+        QTest::newRow("exit 1") << "1" << false << 0;
+        QTest::newRow("exit 254") << "254" << false << 0;
+        QTest::newRow("hangs past the limit") << "hang" << false << 0;
+        QTest::newRow("missing") << "fail" << true << 0;
+    }
+    void graphicsTest()
+    {
+        QFETCH(QString, result);
+        QFETCH(bool, missing);
+        QFETCH(int, exitCode);
+        ClientRun run;
+        run.env.insert(QStringLiteral("RENDSURE_RESULT"), result);
+        run.env.insert(QStringLiteral("QUORVEL_GRAPHICS_TEST_TIMEOUT_MS"), QStringLiteral("1500"));
+        QString program = kBinDir + QStringLiteral("/Quorvel");
+        if (missing) {
+            // A copy of the client in a folder without the graphics test, and no PATH to one.
+            program = run.home.filePath(QStringLiteral("Quorvel"));
+            QVERIFY(QFile::copy(kBinDir + QStringLiteral("/Quorvel"), program));
+            run.env.insert(QStringLiteral("LD_LIBRARY_PATH"), kBinDir);
+            run.env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+        }
+        run.start(program);
+        QCOMPARE(run.finish(), exitCode);
+        const QStringList trace = run.trace();
+        const QString box = QStringLiteral("os|MessageBox|OpenGl check|当前设备显卡驱动版本较低，"
+                                           "无法正常使用Quorvel客户端，请先升级驱动后再试");
+        if (exitCode == 255) {
+            QCOMPARE(trace.count(box), 1);
+            QCOMPARE(trace.count("Log|line|显卡驱动不支持"), 1);
+            // Nothing after the pre-flight checks ran: no application object, no folder emptied.
+            QVERIFY(!trace.contains("common|checkCommonResurces"));
+            QVERIFY(!trace.contains("Log|StartWritePerformanceInfo"));
+        } else {
+            QVERIFY(!trace.contains(box));
+            QVERIFY(trace.contains("login|ShowLoginForm"));
+        }
+    }
+
+    void renamedExecutableMovesDataRoot()
+    {
+        ClientRun run;
+        const QString program = run.home.filePath(QStringLiteral("QuorvelBeta.bin"));
+        QVERIFY(QFile::copy(kBinDir + QStringLiteral("/Quorvel"), program));
+        run.env.insert(QStringLiteral("LD_LIBRARY_PATH"), kBinDir);
+        run.env.insert(QStringLiteral("PATH"), kBinDir + QStringLiteral(":/usr/bin:/bin"));
+        const QString web = run.home.filePath("data/QuorvelBeta/QtWebEngine/old");
+        const QString other = run.home.filePath("data/Quorvel/QtWebEngine/old");
+        touch(web);
+        touch(other);
+        run.start(program);
+        QCOMPARE(run.finish(), 0);
+        QVERIFY(run.trace().contains("Log|Init|" + run.home.filePath("data/QuorvelBeta/log/app/") + "|true|false"));
+        QVERIFY(!QFile::exists(web));
+        QVERIFY(QFile::exists(other));
+        QVERIFY(QFile::exists(run.home.filePath("data/QuorvelBeta/log/app/quorvel.log")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"

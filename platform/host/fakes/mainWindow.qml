@@ -1,0 +1,6 @@
+import QtQml 2.12
+
+// The native main window.
+QtObject {
+    signal sigWindowClick()
+}

@@ -10,7 +10,9 @@ QString LoginCache::hvlNo() const { return m_hvlNo; }
 
 QString LoginCache::accId(int base) const
 {
-    return m_accId ? QString::number(m_accId, base) : QString();
+    if (!m_accId)
+        return QString();
+    return base == 10 ? m_accIdDecimal : QString::number(m_accId, base);
 }
 
 QString LoginCache::userId() const { return m_userId; }
@@ -21,6 +23,7 @@ void LoginCache::setUser(const QString &hvlNo, qint64 accId, const QString &user
 {
     m_hvlNo = hvlNo;
     m_accId = accId;
+    m_accIdDecimal = accId ? QString::number(accId) : QString();
     m_userId = userId;
     m_passport = passport;
 }

@@ -1,5 +1,8 @@
 #pragma once
 // The signed-in user as the login library leaves it. Empty until someone logs in.
+// The getters hand out shared copies of texts kept here (the decimal account
+// id too), so reading them allocates nothing: the client's crash handler reads
+// them from a signal handler.
 #include <QString>
 
 struct Passport {
@@ -27,6 +30,7 @@ public:
 private:
     QString m_hvlNo;
     qint64 m_accId = 0;
+    QString m_accIdDecimal;
     QString m_userId;
     Passport m_passport;
 };

@@ -1,5 +1,11 @@
 #include "PublicStorage.h"
 
+#include "Os.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 PublicStorage::PublicStorage()
     : m_store(new KeyValueStore)
 {
@@ -7,13 +13,26 @@ PublicStorage::PublicStorage()
 
 PublicStorage *PublicStorage::GetInstance()
 {
-    static PublicStorage instance;
-    return &instance;
+    static PublicStorage *instance = [] {
+        static PublicStorage storage;
+        storage.open(defaultDatabasePath());
+        return &storage;
+    }();
+    return instance;
+}
+
+QString PublicStorage::defaultDatabasePath()
+{
+    // Beside the client's other per-user data, which follows the program's name.
+    const QString program = QFileInfo(QFile::decodeName(os::moduleFileName().c_str())).completeBaseName();
+    return QFile::decodeName(os::localAppDataFolder().c_str()) + QLatin1Char('/') + program
+            + QStringLiteral("/hoardle/public.db");
 }
 
 bool PublicStorage::open(const QString &path)
 {
     close();
+    QDir().mkpath(QFileInfo(path).absolutePath());
     m_store->m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hoardle_public"));
     m_store->m_db.setDatabaseName(path);
     m_store->m_isOpen = m_store->m_db.open();

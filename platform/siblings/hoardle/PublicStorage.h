@@ -1,9 +1,11 @@
 #pragma once
-// Stand-in for the local-storage library: one SQLite database per user.
+// Stand-in for the local-storage library: one SQLite database per user, at
+// "<XDG data home>/<program name>/hoardle/public.db", opened on first use.
 #include <QSqlDatabase>
 #include <QString>
 
-// The store the client's key-value table lives in.
+// The store the client's key-value table lives in. load and save are the
+// client's own code (app/KeyValueStore.cpp).
 struct KeyValueStore {
     bool m_isOpen = false;
     QSqlDatabase m_db;
@@ -15,7 +17,10 @@ struct KeyValueStore {
 class PublicStorage
 {
 public:
+    // The first call opens the database at defaultDatabasePath(); when it
+    // cannot be opened the store stays closed.
     static PublicStorage *GetInstance();
+    static QString defaultDatabasePath();
 
     // Opens the database file (created when missing); false when it cannot.
     bool open(const QString &path);

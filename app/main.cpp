@@ -32,6 +32,10 @@ int main(int argc, char *argv[])
         return -1;
 
     checkCommonResurces();
+    // The documents' compiled units and their resources, from the build-time
+    // QML compiler (quorvel_qml). They registered themselves at load; Qt keeps
+    // one registration per resource tree, so this call adds none.
+    Q_INIT_RESOURCE(qml);
 
     auto *app = new QApplication(argc, argv);
     Log::StartWritePerformanceInfo();

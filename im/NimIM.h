@@ -1,8 +1,25 @@
 #pragma once
-// The NIM back-end. (Operations are filled in as the SDK wrapper lands.)
+// The NIM back-end: drives the NIM SDK through its wrapper kit. Every SDK
+// callback arrives as a closure on one worker thread (PostTask/RunTaskLoop),
+// so callers' callbacks and the five signals run there in the order the SDK
+// reported them.
+//
+// The core (start, stop, login, logout, the worker) is NimIM.cpp; the
+// one-to-one side is NimIMTalk.cpp and the chat-room and game-session side
+// NimIMChatRoom.cpp.
 #include "IMInterface.h"
 
-class NimIM : public IMInterface
+#include <NimKit.h>
+
+#include <QTimer>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+class IM_EXPORT NimIM : public IMInterface
 {
     Q_OBJECT
 public:
@@ -16,6 +33,10 @@ public:
     void ChatRoomEnter(QString roomId, QString nick, QString avatar, QString ext,
                        std::function<void(int)> done) override;
     void ChatRoomExit(QString roomId, std::function<void(int)> done) override;
+    bool SendSticker(QString receiver, QString catalog, QString chartlet, QString ext,
+                     std::function<void(int, QString)> done) override;
+    bool SendImage(QString receiver, QString path, int width, int height, QString ext,
+                   std::function<void(int, QString)> done) override;
     bool SendText(QString receiver, QString text, QString ext, std::function<void(int, QString)> done,
                   SessionType type) override;
     bool SendCustomMsg(QString roomId, QString attachment, QString ext, std::function<void(int, QString)> done,
@@ -26,11 +47,57 @@ public:
     void QuerySessionMsgById(QString sessionId, QString msgId, std::function<void(QString)> done) override;
     void ReportSessionMsgReaded(QString sessionId, QString msgJson) override;
     void GetSessionMsgReadStatus(QString sessionId, QString msgJson, std::function<void(QString, bool)> done) override;
+    void ClearSessionMsgUnReadStatus(QString sessionId) override;
     void KickMember(qint64 roomId, QString account, QString notifyExt, std::function<void(qint64, int)> done) override;
     void CreateRtsRoom(QString name) override;
     void SendRtsData(QString session, const std::string &data) override;
 
+    // Starts the SDK and the worker; called by Init.
+    bool InitSdk();
+    // Registers the twelve global SDK callbacks; called by Init after InitSdk.
+    void RegisterCallbacks();
+    // The application key for m_env.
+    QString AppKey();
+    // The kit's callback dispatcher: queues a closure for the worker (SDK threads).
+    void PostTask(const std::function<void()> &task);
+    // The worker thread's body.
+    void RunTaskLoop();
+
+    // Bodies of the registered callbacks, on the worker thread.
+    // One-to-one (NimIMTalk.cpp):
+    void OnTalkAck(const nim::SendMessageArc &arc);
+    void OnTalkReceive(const nim::IMMessage &msg);
+    void OnMessageStatusChanged(const nim::MessageStatusChangedResult &res);
+    void OnSysMessage(const nim::SysMessage &msg);
+    // Chat room (NimIMChatRoom.cpp):
+    void OnChatRoomReceive(int64_t roomId, const nim_chatroom::ChatRoomMessage &msg);
+    void OnChatRoomSendAck(int64_t roomId, int code, const nim_chatroom::ChatRoomMessage &msg);
+    void OnChatRoomEnterStep(int64_t roomId, NIMChatRoomEnterStep step, int code,
+                             const nim_chatroom::ChatRoomInfo &info, const nim_chatroom::ChatRoomMemberInfo &member);
+    void OnChatRoomExit(int64_t roomId, int code, NIMChatRoomExitReason reason);
+    void OnChatRoomNotification(int64_t roomId, const nim_chatroom::ChatRoomNotification &notification);
+    // The chat-room enter time-out, on the thread that owns m_enterTimer.
+    void OnEnterTimeout();
+
 private:
+    // The chat-room branch of SendText (NimIMChatRoom.cpp).
+    bool SendChatRoomText(QString roomId, QString text, QString ext, std::function<void(int, QString)> done);
+
     int m_env = 0;
     QString m_dataDir;
+    QString m_currentRoomId;
+    std::function<void(int)> m_enterCallback;
+    std::function<void(int)> m_exitCallback;
+    std::map<QString, std::function<void(int, QString)>> m_pendingSends;
+    QTimer m_enterTimer;
+    std::thread *m_worker = nullptr;
+    std::deque<std::function<void()>> m_tasks;
+    std::mutex m_taskMutex;
+    std::condition_variable m_taskCond;
+    // Read between closures without the lock, hence atomic.
+    std::atomic<bool> m_stopped{false};
+    // Serialises m_currentRoomId, m_enterCallback, m_exitCallback and
+    // m_pendingSends between the callers' threads and the worker. A callback
+    // taken out under it is called after it is released.
+    std::mutex m_stateMutex;
 };

@@ -1,26 +1,12 @@
 #include <IM.h>
 #include <IMTesting.h>
 
+#include "ImTestSupport.h"
+
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <atomic>
-
-// Collects the facade's log lines.
-class LogCapture
-{
-public:
-    LogCapture() { s_lines.clear(); s_previous = qInstallMessageHandler(&LogCapture::handler); }
-    ~LogCapture() { qInstallMessageHandler(s_previous); }
-    QStringList lines() const { return s_lines; }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &msg) { s_lines << msg; }
-    static QStringList s_lines;
-    static QtMessageHandler s_previous;
-};
-QStringList LogCapture::s_lines;
-QtMessageHandler LogCapture::s_previous = nullptr;
 
 class TestImFacade : public QObject
 {

@@ -1,30 +1,54 @@
 #include "QmlTestSetup.h"
 
+#include "HttpStub.h"
+#include "TestFiles.h"
+
 #include <CallLog.h>
+#include <CppUtils.h>
 #include <HostContext.h>
 #include <QmlTypes.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 bool QmlTestSetup::isIgnorable(const QString &message)
 {
     // Pictures of the resource bundle are stand-ins and may be missing.
     static const QRegularExpression missingPicture(
-            QStringLiteral("Cannot open: (qrc:/resource/|file:|https?:)|Error transferring|Host .* not found"));
+            QStringLiteral("(Cannot open:|Error Reading Animated Image File) (qrc:/resource/|file:|https?:)"
+                           "|Error transferring|Host .* not found"));
     return missingPicture.match(message).hasMatch();
 }
 
 void QmlTestSetup::applicationAvailable()
 {
+    // Downloaded pictures land in a test cache, not the user's: one folder
+    // per run (named after the run, as one runner serves several), emptied so
+    // that no run answers from an earlier run's copies.
+    QStandardPaths::setTestModeEnabled(true);
+    const QByteArray runName = qgetenv("QUORVEL_QML_TEST_NAME");
+    if (!runName.isEmpty())
+        QCoreApplication::setApplicationName(QString::fromLocal8Bit(runName));
+    QDir(CppUtils::cacheFolder()).removeRecursively();
     registerQmlTypes();
+    m_httpStub = new HttpStub(this);
+    m_testFiles = new TestFiles(this);
 }
 
 void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
 {
     CallLog::instance()->clear();
-    Host::install(engine);
+    m_contextNames = Host::install(engine);
+    if (m_httpStub) {
+        m_httpStub->reset();
+        engine->rootContext()->setContextProperty(QStringLiteral("httpStub"), m_httpStub);
+        engine->rootContext()->setContextProperty(QStringLiteral("testFiles"), m_testFiles);
+    }
     connect(engine, &QQmlEngine::warnings, this, &QmlTestSetup::onWarnings);
 }
 

@@ -3,10 +3,14 @@
 // client's: the client's registered types, the outside modules and the fakes.
 // Any QML warning the engine reports fails the running test, and the runner
 // exits non-zero; a resource-bundle image that cannot be opened does not count.
+// Tests also get "httpStub" (a local HTTP server) and "testFiles" (pictures
+// made on the fly).
 #include <QObject>
 #include <QQmlError>
 
 class QQmlEngine;
+class HttpStub;
+class TestFiles;
 
 class QmlTestSetup : public QObject
 {
@@ -14,6 +18,8 @@ class QmlTestSetup : public QObject
 public:
     static bool isIgnorable(const QString &message);
     int warningCount() const { return m_warnings; }
+    // The context objects the host set on the last engine.
+    QStringList contextNames() const { return m_contextNames; }
 
 public slots:
     void applicationAvailable();
@@ -22,4 +28,7 @@ public slots:
 private:
     void onWarnings(const QList<QQmlError> &warnings);
     int m_warnings = 0;
+    QStringList m_contextNames;
+    HttpStub *m_httpStub = nullptr;
+    TestFiles *m_testFiles = nullptr;
 };

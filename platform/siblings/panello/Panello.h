@@ -1,19 +1,61 @@
 #pragma once
 // Stand-ins for the frameless window library and its theme style sheets.
+#include <QPoint>
+#include <QPointer>
 #include <QQmlParserStatus>
+#include <QQuickItem>
 #include <QQuickView>
+#include <QRect>
 #include <QString>
 
-// A frameless top-level Qt Quick window.
+// A frameless top-level Qt Quick window. The window system draws no frame, so
+// the window moves by its title bar and resizes by a border of its own.
 class FramelessQuickWindow : public QQuickView
 {
     Q_OBJECT
+    // The drag area: a left press inside this item that no item under the
+    // pointer takes (buttons keep their clicks) moves the window.
+    Q_PROPERTY(QQuickItem *titleBar READ titleBar WRITE setTitleBar NOTIFY titleBarChanged)
+    // Width of the band along the edges that resizes the window (0: none). An
+    // axis whose minimum and maximum size are equal is not resizable.
+    Q_PROPERTY(int borderWidth READ borderWidth WRITE setBorderWidth NOTIFY borderWidthChanged)
 public:
     explicit FramelessQuickWindow(QWindow *parent = nullptr);
 
     // Shows the window and asks the window system to activate it.
     Q_INVOKABLE void showAndActive();
+    // Brings the window to the front and asks for activation.
     Q_INVOKABLE void reqActive();
+
+    QQuickItem *titleBar() const { return m_titleBar; }
+    void setTitleBar(QQuickItem *item);
+    int borderWidth() const { return m_borderWidth; }
+    void setBorderWidth(int width);
+
+    // The resizable edges under pos (window coordinates).
+    Qt::Edges edgesAt(const QPointF &pos) const;
+
+signals:
+    void titleBarChanged();
+    void borderWidthChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    enum class Gesture { None, Move, Resize };
+    void resizeTo(const QPoint &globalPos);
+    void updateEdgeCursor(Qt::Edges edges);
+
+    QPointer<QQuickItem> m_titleBar;
+    int m_borderWidth = 0;
+    Gesture m_gesture = Gesture::None;
+    Qt::Edges m_resizeEdges;
+    QPoint m_pressGlobal;
+    QRect m_pressGeometry;
+    bool m_edgeCursor = false;
 };
 
 // Helper object a window document declares to get frameless behaviour.

@@ -1,0 +1,9 @@
+#pragma once
+// For tests of the NIM back-end only.
+#include "IMGlobal.h"
+
+#include <functional>
+
+// Replaces the 100 ms pause between NimIM::Logout's checks for the SDK's
+// answer (the argument is the pause in ms); an empty function restores it.
+IM_EXPORT void nimImSetLogoutPause(std::function<void(int ms)> pause);

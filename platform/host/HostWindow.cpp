@@ -1,0 +1,133 @@
+#include "HostWindow.h"
+
+#include "CallLog.h"
+#include "HostContext.h"
+
+#include <Login.h>
+#include <Panello.h>
+
+#include <QCoreApplication>
+#include <QMetaProperty>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <cstdio>
+
+namespace {
+
+const QUrl kMainWindowDocument(QStringLiteral("qrc:/qml/MainSpace/MainWindow.qml"));
+// The room page is 1280 by 708 under the 52-pixel title bar.
+const QSize kInitialSize(1280, 760);
+
+// Keeps the fake `mainWindow` and the real window in step.
+class MainWindowBridge : public QObject
+{
+    Q_OBJECT
+public:
+    MainWindowBridge(FramelessQuickWindow *window, QObject *fake)
+        : QObject(window)
+        , m_window(window)
+        , m_fake(fake)
+    {
+        connect(window, &QWindow::xChanged, this, &MainWindowBridge::pushGeometry);
+        connect(window, &QWindow::yChanged, this, &MainWindowBridge::pushGeometry);
+        connect(window, &QWindow::widthChanged, this, &MainWindowBridge::pushGeometry);
+        connect(window, &QWindow::heightChanged, this, &MainWindowBridge::pushGeometry);
+        const int index = fake->metaObject()->indexOfProperty("titleBar");
+        if (index >= 0) {
+            const QMetaProperty titleBar = fake->metaObject()->property(index);
+            if (titleBar.hasNotifySignal())
+                connect(fake, titleBar.notifySignal(), this,
+                        metaObject()->method(metaObject()->indexOfSlot("followTitleBar()")));
+        }
+        pushGeometry();
+    }
+
+public slots:
+    void followTitleBar()
+    {
+        m_window->setTitleBar(qobject_cast<QQuickItem *>(m_fake->property("titleBar").value<QObject *>()));
+    }
+
+    void pushGeometry()
+    {
+        m_fake->setProperty("x", m_window->x());
+        m_fake->setProperty("y", m_window->y());
+        m_fake->setProperty("width", m_window->width());
+        m_fake->setProperty("height", m_window->height());
+    }
+
+private:
+    FramelessQuickWindow *m_window;
+    QObject *m_fake;
+};
+
+void markFirstFrame(FramelessQuickWindow *window)
+{
+    const QByteArray mode = qgetenv("QUORVEL_FIRST_FRAME_MARK");
+    if (mode.isEmpty())
+        return;
+    const bool quit = mode == "quit";
+    auto marked = std::make_shared<std::atomic_bool>(false);
+    // frameSwapped comes from the render thread with the threaded render loop.
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [marked, quit] {
+        if (marked->exchange(true))
+            return;
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf("first-frame %lld\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::fflush(stdout);
+        if (quit)
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    }, Qt::DirectConnection);
+}
+
+// After the demo sign-in the login library hands over to the host.
+const bool kRegisteredWithLogin = [] {
+    LoginStandIn::setLoginHost([] { Host::showMainWindow(); });
+    return true;
+}();
+
+} // namespace
+
+namespace Host {
+
+FramelessQuickWindow *showMainWindow()
+{
+    Q_UNUSED(kRegisteredWithLogin);
+    auto *window = new FramelessQuickWindow;
+    window->setObjectName(QStringLiteral("mainWindow"));
+    window->setTitle(QStringLiteral("Quorvel"));
+    window->setResizeMode(QQuickView::SizeRootObjectToView);
+    window->setBorderWidth(5);
+    window->resize(kInitialSize);
+
+    install(window->engine());
+    if (auto *fake = window->rootContext()->contextProperty(QStringLiteral("mainWindow")).value<QObject *>())
+        new MainWindowBridge(window, fake);
+    QObject::connect(CallLog::instance(), &CallLog::called, window,
+                     [window](const QString &object, const QString &method) {
+                         if (object != QLatin1String("mainTitleBar"))
+                             return;
+                         if (method == QLatin1String("minimized")) {
+                             window->showMinimized();
+                         } else if (method == QLatin1String("close")) {
+                             window->close();
+                             QCoreApplication::quit();
+                         }
+                     });
+
+    markFirstFrame(window);
+    window->setSource(kMainWindowDocument);
+    for (const QQmlError &error : window->errors())
+        qWarning("%s", qPrintable(error.toString()));
+    window->show();
+    return window;
+}
+
+} // namespace Host
+
+#include "HostWindow.moc"

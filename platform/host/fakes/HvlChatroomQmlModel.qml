@@ -1,0 +1,21 @@
+import QtQml 2.12
+
+// Kind and state of the current room. The sample room is an ordinary voice
+// room; tests and the room logic switch the kinds on.
+QtObject {
+    property bool isDispatch: false
+    property bool isPersonal: false
+    property bool isBlindate: false
+    // A frozen room takes no input in its areas.
+    property bool roomFreeze: false
+
+    // The room logic brings the room page back when the main view's in-room
+    // card is clicked.
+    property Connections reopen: Connections {
+        target: fakeCallLog
+        function onCalled(object, method) {
+            if (object === "mainView" && method === "roomInClicked")
+                mainView.showMaxSize()
+        }
+    }
+}

@@ -1,0 +1,129 @@
+#include "ImFakeSessions.h"
+
+namespace ImFakeSessions {
+namespace {
+const QString kAvatars[] = {QStringLiteral("qrc:/host/sample/user_moon.png"),
+                            QStringLiteral("qrc:/host/sample/user_star.png")};
+
+Session user(const QString &appId, const QString &id, const QString &nick, const QString &last,
+             const QString &time, int unread, bool muted = false, bool top = false)
+{
+    Session s;
+    s.appId = appId;
+    s.sessionId = id;
+    s.nickName = nick;
+    s.avatar = kAvatars[id.toInt() % 2];
+    s.lastMsg = last;
+    s.timeStamp = time;
+    s.unread = unread;
+    s.muted = muted;
+    s.top = top;
+    s.userSign = QStringLiteral("今天也要开心呀");
+    s.diamondIcon = QStringLiteral("qrc:/host/sample/diamond_level.png");
+    return s;
+}
+
+Session service(const QString &appId, const QString &id, const QString &nick, const QString &last,
+                int unread, int pageType)
+{
+    Session s = user(appId, id, nick, last, QStringLiteral("09:30"), unread, false, true);
+    s.pageType = pageType;
+    s.userSign.clear();
+    s.diamondIcon.clear();
+    s.followed = true;
+    return s;
+}
+
+Message text(bool self, const QString &body)
+{
+    return {2, self, {{QStringLiteral("showText"), body}, {QStringLiteral("msgStateText"), QString()}}};
+}
+
+Message timeHint(const QString &hint)
+{
+    return {1, false, {{QStringLiteral("timeHint"), hint}}};
+}
+} // namespace
+
+QString appIdOfTab(int tab)
+{
+    static const QString ids[] = {QStringLiteral("zv"), QStringLiteral("quorvel"), QStringLiteral("olm")};
+    return tab >= 0 && tab < 3 ? ids[tab] : QString();
+}
+
+const QVector<Session> &all()
+{
+    static const QVector<Session> sessions = [] {
+        const QString zv = appIdOfTab(0), voice = appIdOfTab(1), live = appIdOfTab(2);
+        QVector<Session> s;
+        s << service(zv, QStringLiteral("10001"), QStringLiteral("系统通知"), QStringLiteral("你的订单已完成"), 2, 1)
+          << service(zv, QStringLiteral("10002"), QStringLiteral("派单消息"), QStringLiteral("新的派单：王者荣耀"), 0, 0)
+          << user(zv, QStringLiteral("20001"), QStringLiteral("小鹿"), QStringLiteral("明天还一起开黑吗"),
+                  QStringLiteral("12:41"), 120)
+          << user(zv, QStringLiteral("20002"), QStringLiteral("阿杰"), QStringLiteral("收到，谢谢"),
+                  QStringLiteral("昨天"), 3, true)
+          << user(zv, QStringLiteral("20003"), QStringLiteral("<b>晚风</b>"), QStringLiteral("<img src=x>"),
+                  QStringLiteral("周一"), 0)
+          // The same id as a session of the first back-end: a separate session.
+          << user(voice, QStringLiteral("20001"), QStringLiteral("小鹿的语音号"), QStringLiteral("房间见"),
+                  QStringLiteral("11:02"), 1)
+          << user(voice, QStringLiteral("20004"), QStringLiteral("橘子汽水"), QStringLiteral("哈哈哈"),
+                  QStringLiteral("03-02"), 0, false, true)
+          << user(live, QStringLiteral("20005"), QStringLiteral("夜猫子"), QStringLiteral("晚安"),
+                  QStringLiteral("02-28"), 0, true);
+        return s;
+    }();
+    return sessions;
+}
+
+QVector<Session> ofApp(const QString &appId)
+{
+    QVector<Session> out;
+    for (const Session &s : all())
+        if (s.appId == appId)
+            out << s;
+    return out;
+}
+
+const Session *find(const QString &appId, const QString &sessionId)
+{
+    for (const Session &s : all())
+        if (s.appId == appId && s.sessionId == sessionId)
+            return &s;
+    return nullptr;
+}
+
+QVector<Message> history(const Session &session)
+{
+    QVector<Message> h;
+    if (session.pageType == 1) {
+        for (int i = 0; i < 4; ++i) {
+            h << timeHint(QStringLiteral("03-0%1 09:30").arg(i + 1))
+              << Message{12, false, {{QStringLiteral("title"), QStringLiteral("系统通知")},
+                                     {QStringLiteral("content"), session.lastMsg},
+                                     {QStringLiteral("linkVisible"), false}}};
+        }
+        return h;
+    }
+    if (session.pageType == 0) {
+        for (int i = 0; i < 4; ++i) {
+            h << timeHint(QStringLiteral("03-0%1 10:00").arg(i + 1))
+              << Message{15, false, {{QStringLiteral("catName"), QStringLiteral("王者荣耀")},
+                                     {QStringLiteral("roomTitle"), QStringLiteral("开黑上分")},
+                                     {QStringLiteral("priceRange"), QStringLiteral("10-20")},
+                                     {QStringLiteral("updateTime"), QStringLiteral("03-0%1").arg(i + 1)},
+                                     {QStringLiteral("memo"), QStringLiteral("会玩辅助")},
+                                     {QStringLiteral("isStart"), i == 3}}};
+        }
+        return h;
+    }
+    h << timeHint(QStringLiteral("昨天 21:10"));
+    for (int i = 0; i < 6; ++i) {
+        h << text(false, QStringLiteral("在吗？第%1条").arg(i + 1))
+          << text(true, QStringLiteral("在的，第%1条").arg(i + 1));
+    }
+    h << timeHint(session.timeStamp) << text(false, session.lastMsg.toHtmlEscaped());
+    return h;
+}
+
+} // namespace ImFakeSessions

@@ -1,0 +1,42 @@
+#pragma once
+// Sample sessions of the message centre, shared by the session list fakes
+// (ZVSessionManager, QuorvelSessionManager, OLMSessionManager) and the detail
+// fake (sessionDetailManager): three back-ends, a few sessions each with
+// unread counts, marks and a short history.
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
+
+namespace ImFakeSessions {
+
+struct Message {
+    int type = 2;       // MsgType of the message list
+    bool self = false;  // sent by the local user
+    QVariantMap fields; // what the message views show (showText, timeHint, ...)
+};
+
+struct Session {
+    QString appId;
+    QString sessionId;
+    QString nickName;
+    QString avatar;
+    QString lastMsg;
+    QString timeStamp;
+    int unread = 0;
+    bool muted = false;
+    bool top = false;
+    int pageType = 2; // 0 order dispatch, 1 notice, 2 user session
+    QString userSign;
+    QString diamondIcon;
+    bool followed = false;
+};
+
+// The back-end of each session-list tab (0, 1, 2).
+QString appIdOfTab(int tab);
+const QVector<Session> &all();
+QVector<Session> ofApp(const QString &appId);
+// Null when there is no such session.
+const Session *find(const QString &appId, const QString &sessionId);
+QVector<Message> history(const Session &session);
+
+} // namespace ImFakeSessions

@@ -1,0 +1,43 @@
+#pragma once
+// A session's messages (context object "msgListModel"; also one per open
+// session in sessionDetailManager's detailListModel). Rows carry MsgType,
+// MsgModel (the message object) and SenderModel (its sender, with avatar).
+#include "ImFakeSessions.h"
+
+#include <QAbstractListModel>
+
+class MsgListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    // Written by the message list: whether it sits at its bottom.
+    Q_PROPERTY(bool isBottom READ isBottom WRITE setIsBottom NOTIFY isBottomChanged)
+public:
+    enum Roles { MsgType = Qt::UserRole + 1, MsgModel, SenderModel };
+
+    // The history of the sample session shown by the context object.
+    explicit MsgListModel(QObject *parent = nullptr);
+    MsgListModel(const QVector<ImFakeSessions::Message> &history, const QString &peerAvatar, QObject *parent);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    bool isBottom() const { return m_isBottom; }
+    void setIsBottom(bool bottom);
+
+    // Asks for older messages (recorded only: the sample history is complete).
+    Q_INVOKABLE void loadMoreMessage();
+
+signals:
+    void isBottomChanged();
+    void sigScrollToBottom();
+
+private:
+    struct Row {
+        int type;
+        QObject *message;
+        QObject *sender;
+    };
+    QVector<Row> m_rows;
+    bool m_isBottom = true;
+};

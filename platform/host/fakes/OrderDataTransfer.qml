@@ -1,0 +1,10 @@
+import QtQml 2.12
+
+// Dispatch-order hub.
+QtObject {
+    // 2: a voice dispatch room.
+    property int roomType: 1
+
+    // Emitted by the views themselves, for the order logic.
+    signal sigInitDisptop()
+}

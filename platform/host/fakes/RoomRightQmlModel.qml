@@ -1,0 +1,47 @@
+import QtQml 2.12
+
+// Right-column actions. Recording, collecting and the close tip follow the
+// user's clicks the way the room logic does; closing minimises the room.
+QtObject {
+    property bool recorded: false
+    property bool collected: false
+    property bool roomCloseTip: false
+    property bool showSingEntry: false
+    property bool showOrderInfo: false
+    property string recordText: recorded ? qsTr("录制中") : qsTr("录制")
+
+    // Minimises the room page.
+    signal showMiniSize()
+    // A recording was saved.
+    signal sigRecordEnd()
+
+    function onRecordClicked() {
+        fakeCallLog.record("RoomRightQmlModel", "onRecordClicked", [])
+        recorded = !recorded
+        if (!recorded)
+            sigRecordEnd()
+    }
+
+    function onAnnouncementClicked() {
+        fakeCallLog.record("RoomRightQmlModel", "onAnnouncementClicked", [])
+    }
+
+    function onColletedClicked() {
+        fakeCallLog.record("RoomRightQmlModel", "onColletedClicked", [])
+        collected = !collected
+    }
+
+    function onSettingClicked() {
+        fakeCallLog.record("RoomRightQmlModel", "onSettingClicked", [])
+    }
+
+    function onRoomCloseTipClick() {
+        fakeCallLog.record("RoomRightQmlModel", "onRoomCloseTipClick", [])
+        roomCloseTip = false
+    }
+
+    function closeRoomClick() {
+        fakeCallLog.record("RoomRightQmlModel", "closeRoomClick", [])
+        showMiniSize()
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The message centre's open sessions (context object "sessionDetailManager").
+// detailListModel has one row per open session with the roles detailModel (an
+// instance of the detailModel fake), type (the page kind) and msgListModel
+// (that session's messages). Selecting a sample session that is not open yet
+// (through currentSessionAppid and currentSessionId, or a click in a session
+// list) opens it, as the outside logic does.
+#include <QAbstractListModel>
+
+class MsgListModel;
+class QQmlEngine;
+
+class DetailListModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    enum Roles { DetailModel = Qt::UserRole + 1, Type, MessageList };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    bool contains(const QString &appId, const QString &sessionId) const;
+    void append(QObject *detailModel, int type, MsgListModel *messages);
+
+private:
+    struct Row {
+        QObject *detailModel;
+        int type;
+        MsgListModel *messages;
+    };
+    QVector<Row> m_rows;
+};
+
+class SessionDetailManager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *detailListModel READ detailListModel CONSTANT)
+    // Empty while no session is open.
+    Q_PROPERTY(QString currentSessionId READ currentSessionId WRITE setCurrentSessionId NOTIFY currentSessionIdChanged)
+    Q_PROPERTY(QString currentSessionAppid READ currentSessionAppid WRITE setCurrentSessionAppid
+                       NOTIFY currentSessionAppidChanged)
+public:
+    explicit SessionDetailManager(QObject *parent = nullptr);
+
+    QObject *detailListModel() const;
+    QString currentSessionId() const { return m_currentSessionId; }
+    void setCurrentSessionId(const QString &id);
+    QString currentSessionAppid() const { return m_currentSessionAppid; }
+    void setCurrentSessionAppid(const QString &appId);
+
+    // Opens (if needed) and shows a sample session.
+    void open(const QString &appId, const QString &sessionId);
+
+signals:
+    void currentSessionIdChanged();
+    void currentSessionAppidChanged();
+
+private:
+    void ensureOpen();
+
+    QQmlEngine *m_engine;
+    DetailListModel *m_detailListModel;
+    QString m_currentSessionId;
+    QString m_currentSessionAppid;
+};

@@ -1,0 +1,5 @@
+import QtQml 2.12
+
+// The microphone queue.
+QtObject {
+}

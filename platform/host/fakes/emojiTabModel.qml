@@ -1,0 +1,7 @@
+import QtQml.Models 2.12
+
+// The emoji panel's tabs.
+ListModel {
+    ListElement { tabName: "默认"; tabIcon: "qrc:/resource/chatroom/emoji/tab_default.png" }
+    ListElement { tabName: "收藏"; tabIcon: "qrc:/resource/chatroom/emoji/tab_like.png" }
+}

@@ -1,0 +1,5 @@
+import QtQml 2.12
+
+// Quick-match actions.
+QtObject {
+}

@@ -1,0 +1,7 @@
+import QtQml 2.12
+
+// The festive dress-up offer.
+QtObject {
+    // Pop-up flag: the view is loaded while it is true.
+    property bool visible: false
+}

@@ -1,0 +1,7 @@
+import QtQml 2.12
+
+// Song ordering.
+QtObject {
+    // Pop-up flag: the view is loaded while it is true.
+    property bool visible: false
+}

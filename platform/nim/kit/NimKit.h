@@ -1,0 +1,8 @@
+#pragma once
+// The NIM SDK's wrapper kit: everything the im library calls.
+#include "NimChatRoom.h"
+#include "NimClient.h"
+#include "NimKitCore.h"
+#include "NimMsgLog.h"
+#include "NimSysMsg.h"
+#include "NimTalk.h"

@@ -1,0 +1,24 @@
+#pragma once
+// The wrapper kit's shared pieces: result codes and the callback dispatcher.
+#include <functional>
+
+// Result codes of the SDK (any other value passes through as a number).
+enum NIMResCode {
+    kNIMResSuccess = 200,
+    kNIMResTimeoutError = 408,
+    kNIMResExist = 417,
+    kNIMResUnknownError = 500,
+};
+
+namespace nim {
+
+using Task = std::function<void()>;
+using CallbackDispatcher = std::function<void(const Task &)>;
+
+// Once set, every callback of the kit, global or per call, is handed to the
+// dispatcher as a closure instead of running on the SDK's own thread. An empty
+// dispatcher restores running on the SDK's thread. nim::Client::Cleanup2
+// clears it, so it never outlives the SDK it was set for.
+void SetCallbackDispatcher(const CallbackDispatcher &dispatcher);
+
+} // namespace nim

@@ -1,0 +1,7 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+
+// Filled in when the room tip pop-ups lands.
+Popup {
+    id: popupLoader
+}

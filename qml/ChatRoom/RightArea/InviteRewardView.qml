@@ -1,0 +1,9 @@
+import QtQuick 2.12
+
+// Filled in when the gift combo lands.
+Item {
+    id: root
+
+    function timerStart() {
+    }
+}

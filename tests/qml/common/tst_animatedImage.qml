@@ -1,0 +1,108 @@
+import QtQuick 2.12
+import QtTest 1.12
+
+// CommonAnimateImage's play counts: passes, the end signal, replay.
+TestCase {
+    id: testCase
+    name: "AnimatedImage"
+    when: windowShown
+    width: 200
+    height: 200
+
+    property int lastFrameHits: 0
+
+    Component {
+        id: counter
+        Connections {
+            function onCurrentFrameChanged() {
+                if (target.frameCount > 0 && target.currentFrame === target.frameCount - 1)
+                    testCase.lastFrameHits += 1
+            }
+        }
+    }
+
+    SignalSpy {
+        id: endSpy
+        signalName: "playEnd"
+    }
+
+    function create(properties) {
+        var component = Qt.createComponent("qrc:/qml/Common/CommonAnimateImage.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var image = createTemporaryObject(component, testCase, properties)
+        verify(image !== null)
+        createTemporaryObject(counter, testCase, { target: image })
+        endSpy.target = image
+        return image
+    }
+
+    function init() {
+        lastFrameHits = 0
+        endSpy.clear()
+    }
+
+    function test_passes_data() {
+        return [
+            { tag: "one pass", playCount: 1 },
+            { tag: "two passes", playCount: 2 },
+            { tag: "three passes", playCount: 3 }
+        ]
+    }
+
+    function test_passes(data) {
+        var image = create({ playCount: data.playCount, cacheSource: testFiles.writeGif("passes.gif", 3, 2) })
+        tryCompare(endSpy, "count", 1, 5000)
+        compare(lastFrameHits, data.playCount)
+        compare(image.playing, false)
+        compare(image.currentFrame, image.frameCount - 1, "stops on the last frame")
+        compare(endSpy.count, 1, "ends once")
+    }
+
+    function test_replayPlaysOneMoreRun() {
+        var image = create({ playCount: 1, cacheSource: testFiles.writeGif("replay.gif", 3, 2) })
+        tryCompare(endSpy, "count", 1, 5000)
+        image.replay()
+        compare(image.playing, true)
+        tryCompare(endSpy, "count", 2, 5000)
+        compare(lastFrameHits, 2)
+        compare(image.playing, false)
+    }
+
+    function test_loopsForEver() {
+        var image = create({ cacheSource: testFiles.writeGif("loop.gif", 3, 2) })
+        tryVerify(function() { return lastFrameHits >= 3 }, 5000)
+        compare(image.playing, true)
+        compare(endSpy.count, 0)
+    }
+
+    function test_playCountChangeResetsRemaining() {
+        var image = create({ playCount: 5, cacheSource: testFiles.writeGif("reset.gif", 3, 2) })
+        tryVerify(function() { return lastFrameHits >= 1 }, 5000)
+        var hits = lastFrameHits
+        image.playCount = 1
+        tryCompare(endSpy, "count", 1, 5000)
+        compare(lastFrameHits, hits + 1)
+    }
+
+    // A finite play of a picture that cannot play ends at once, so whoever
+    // waits for the end is not left waiting.
+    function test_unplayablePictureEnds_data() {
+        return [
+            { tag: "single frame", source: testFiles.writePng("still.png", 4, 4) },
+            { tag: "missing file", source: testFiles.url("nothing.gif") }
+        ]
+    }
+
+    function test_unplayablePictureEnds(data) {
+        var image = create({ playCount: 2, cacheSource: data.source })
+        tryCompare(endSpy, "count", 1, 5000)
+        compare(image.playing, false)
+    }
+
+    function test_stillPictureLoopingEmitsNothing() {
+        var image = create({ cacheSource: testFiles.writePng("still2.png", 4, 4) })
+        tryCompare(image, "status", AnimatedImage.Ready)
+        compare(endSpy.count, 0)
+        compare(image.playing, true)
+    }
+}

@@ -1,0 +1,100 @@
+import QtQuick 2.12
+import QtTest 1.12
+
+// The main window document: title bar over main view, every click reported,
+// the host's signals opening their windows, the picture viewer made once.
+// A TestCase is invisible: the views under test live in the visible scene.
+Item {
+    id: scene
+    width: 1280
+    height: 760
+
+    TestCase {
+        id: testCase
+        name: "MainWindow"
+        when: windowShown
+
+        property var window: null
+
+        SignalSpy {
+            id: clickSpy
+            target: mainWindow
+            signalName: "sigWindowClick"
+        }
+
+        function part(name) {
+            var found = findChild(window, name)
+            verify(found !== null, "no " + name)
+            return found
+        }
+
+        function init() {
+            mainView.currentIndex = 0
+            mainView.chatRoomVisible = false
+            var component = Qt.createComponent("qrc:/qml/MainSpace/MainWindow.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            window = createTemporaryObject(component, scene, { width: 1280, height: 760 })
+            verify(window !== null)
+            clickSpy.clear()
+            fakeCallLog.clear()
+        }
+
+        function test_layout() {
+            var view = part("mainview")
+            compare(view.y, 52, "the main view starts under the 52-high title bar")
+            compare(view.height, 760 - 52)
+            compare(view.width, 1280)
+            compare(mainWindow.titleBar.height, 52)
+            verify(window.bigImg !== undefined && window.bigImg !== null, "the picture viewer is made")
+            compare(window.bigImg.windowTitle, "查看大图")
+            verify(!window.bigImg.visible)
+        }
+
+        function test_everyClickIsReported_data() {
+            return [
+                { tag: "bare page area", x: 700, y: 400, calls: 0 },
+                { tag: "bare title bar", x: 300, y: 26, calls: 0 },
+                { tag: "settings button", x: -1, y: -1, calls: 1 }
+            ]
+        }
+
+        function test_everyClickIsReported(data) {
+            if (data.x < 0) {
+                var button = findChild(window, "settingButton")
+                mouseClick(button)
+            } else {
+                mouseClick(window, data.x, data.y)
+            }
+            compare(clickSpy.count, 1)
+            compare(fakeCallLog.countOf("mainTitleBar", "setting"), data.calls, "the click still reaches its control")
+        }
+
+        function test_hostSignalsOpenWindows_data() {
+            return [
+                { tag: "guild", signal: "sigShowMyGuid", window: "myGuild" },
+                { tag: "guild invitations", signal: "sigShowInviteGuid", window: "inviteGuild" },
+                { tag: "order records", signal: "sigShowOrderRecord", window: "orderRecord" },
+                { tag: "buyer's orders", signal: "sigShowBossOrderRecord", window: "bossOrderRecord" }
+            ]
+        }
+
+        function test_hostSignalsOpenWindows(data) {
+            var shown = part(data.window)
+            verify(!shown.visible)
+            mainWindow[data.signal]()
+            verify(shown.visible)
+            shown.close()
+        }
+
+        function test_premiumGuide() {
+            var guide = part("vurAdirGuide")
+            verify(!guide.visible)
+            mainWindow.sigShowVurAdirGuid(true)
+            verify(guide.visible)
+            compare(guide.width, 1280, "over the whole window")
+            compare(guide.height, 760)
+            mainWindow.sigShowVurAdirGuid(false)
+            verify(!guide.visible)
+        }
+    }
+}

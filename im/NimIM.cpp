@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <cerrno>
 #include <chrono>
+#include <memory>
 
 namespace {
 

@@ -69,6 +69,26 @@ public:
     void OnTalkReceive(const nim::IMMessage &msg);
     void OnMessageStatusChanged(const nim::MessageStatusChangedResult &res);
     void OnSysMessage(const nim::SysMessage &msg);
+    // Answers of the one-to-one queries, on the worker thread; done may be empty.
+    static void OnSessionList(int code, const nim::SessionDataList &list,
+                              const std::function<void(int, QString)> &done);
+    static void OnMsgLogQueried(NIMResCode code, const std::string &id, NIMSessionType type,
+                                const nim::QueryMsglogResult &result, const std::function<void(QString)> &done);
+    static void OnMsgQueriedById(NIMResCode code, const std::string &id, const nim::IMMessage &msg,
+                                 const std::function<void(QString)> &done);
+    // One-to-one messages to send (NimIMTalk.cpp): the message JSON of the
+    // sending form, its client message id in *clientMsgId; both empty when ext
+    // or payload cannot make the message setting (see SendTalkMessage).
+    static std::string BuildTextMessage(QString receiver, QString text, QString ext, QString payload,
+                                        QString *clientMsgId);
+    static std::string BuildImageMessage(QString receiver, QString path, int width, int height, QString ext,
+                                         QString payload, QString *clientMsgId);
+    static std::string BuildStickerMessage(QString receiver, QString catalog, QString chartlet, QString ext,
+                                           QString payload, QString *clientMsgId);
+    // Body of c2cMessage with C2CMessage::System.
+    static QString SysMessageToJson(const nim::SysMessage &msg);
+    // A caller's message JSON; false when it is not a JSON object.
+    static bool ParseImMessage(const QString &json, nim::IMMessage *msg);
     // Chat room (NimIMChatRoom.cpp):
     void OnChatRoomReceive(int64_t roomId, const nim_chatroom::ChatRoomMessage &msg);
     void OnChatRoomSendAck(int64_t roomId, int code, const nim_chatroom::ChatRoomMessage &msg);
@@ -78,10 +98,31 @@ public:
     void OnChatRoomNotification(int64_t roomId, const nim_chatroom::ChatRoomNotification &notification);
     // The chat-room enter time-out, on the thread that owns m_enterTimer.
     void OnEnterTimeout();
+    // The enter token of the enter numbered enterSeq (see m_enterSeq).
+    void OnEnterToken(quint64 enterSeq, QString nick, QString avatar, QString ext, int code,
+                      const std::string &token);
+    // Real-time game sessions (NimIMChatRoom.cpp):
+    void OnRtsConfCreated(QString name, int code);
+    void OnRtsJoined(int code, const std::string &sessionId, int64_t channelId, const std::string &customInfo);
+    // Bodies of chatRoomMessage.
+    static QString ChatRoomMessageToJson(const nim_chatroom::ChatRoomMessage &msg);
+    static QString ChatRoomNotificationToJson(const nim_chatroom::ChatRoomNotification &notification);
 
 private:
+    // Sends a built one-to-one message, done waiting for its acknowledgement;
+    // a message that could not be built is refused through done (NimIMTalk.cpp).
+    bool SendTalkMessage(const std::string &msgJson, const QString &clientMsgId,
+                         std::function<void(int, QString)> done);
     // The chat-room branch of SendText (NimIMChatRoom.cpp).
     bool SendChatRoomText(QString roomId, QString text, QString ext, std::function<void(int, QString)> done);
+    // Chat-room messages of both kinds (NimIMChatRoom.cpp).
+    bool SendChatRoomMessage(QString roomId, NIMChatRoomMsgType type, QString attach,
+                             const nim_chatroom::ChatRoomMessageSetting &setting,
+                             std::function<void(int, QString)> done);
+    // The enter time-out of the enter numbered enterSeq, on the thread that
+    // owns m_enterTimer; an older enter's request changes nothing.
+    void StartEnterTimeout(quint64 enterSeq);
+    void StopEnterTimeout(quint64 enterSeq);
 
     int m_env = 0;
     QString m_dataDir;
@@ -100,4 +141,13 @@ private:
     // m_pendingSends between the callers' threads and the worker. A callback
     // taken out under it is called after it is released.
     std::mutex m_stateMutex;
+    // Under m_stateMutex as well: each ChatRoomEnter is numbered, so that an
+    // enter token or a stop of the time-out is only used for the enter that
+    // asked for it. m_enterRoomId is that enter's room (kept after an exit);
+    // m_enterLeft: ChatRoomExit came after it; m_enterTimeoutStopped: its
+    // time-out must not fire any more.
+    quint64 m_enterSeq = 0;
+    int64_t m_enterRoomId = 0;
+    bool m_enterLeft = false;
+    bool m_enterTimeoutStopped = false;
 };

@@ -2,6 +2,8 @@
 
 #include "CallLog.h"
 #include "HostContext.h"
+#include "ImModelLayer.h"
+#include "RoomChatLogic.h"
 
 #include <Login.h>
 #include <Panello.h>
@@ -106,6 +108,8 @@ FramelessQuickWindow *showMainWindow()
     window->resize(kInitialSize);
 
     install(window->engine());
+    new ImModelLayer(IM::ins(), window->rootContext(), window);
+    (new RoomChatLogic(IM::ins(), window->rootContext(), window))->enterDemoRoom();
     if (auto *fake = window->rootContext()->contextProperty(QStringLiteral("mainWindow")).value<QObject *>())
         new MainWindowBridge(window, fake);
     QObject::connect(CallLog::instance(), &CallLog::called, window,

@@ -10,14 +10,20 @@
 #include <memory>
 #include <unistd.h>
 
-// Under ThreadSanitizer: Qt's QMutex is futex-based and invisible to the
-// sanitizer, so a finished QThread (QTest's own watchdog thread,
-// QThread::create) that is waited for and destroyed is reported as a race.
+// Under ThreadSanitizer: Qt is not instrumented and its QMutex is futex-based,
+// so the sanitizer cannot see the locking inside Qt (posting events between
+// threads, QThread::wait) and reports Qt's own memory use as races: only
+// instrumented code (ours) is checked. The arguments of a queued signal are
+// copied by Qt's meta-type helpers, instantiated in our code, on the sending
+// thread and read on the receiving one after that invisible hand-over.
 // (Defined here: every im test executable has this header in its one file.)
+extern "C" __attribute__((used)) const char *__tsan_default_options()
+{
+    return "ignore_noninstrumented_modules=1";
+}
 extern "C" __attribute__((used)) const char *__tsan_default_suppressions()
 {
-    return "race:QWaitCondition::~QWaitCondition\n"
-           "called_from_lib:libQt5Test.so.5\n";
+    return "race:QtMetaTypePrivate::QMetaTypeFunctionHelper\n";
 }
 
 // Waits at most 10 s for future; true when it is ready.

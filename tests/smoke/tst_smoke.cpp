@@ -87,6 +87,9 @@ QString codeOnly(const QString &source)
 struct Entry {
     QString wrapper = QStringLiteral("Default");
     QVariantMap properties;
+    // Names the creator's context gives the document beyond the wrapper's
+    // ids: a delegate's roles (`model`, `index`, `modelData`, ...).
+    QVariantMap context;
     QStringList shadowed;
 };
 
@@ -209,6 +212,7 @@ Entry tst_Smoke::entryFor(const QString &key) const
     if (row.contains(QLatin1String("wrapper")))
         entry.wrapper = row.value(QLatin1String("wrapper")).toString();
     entry.properties = row.value(QLatin1String("properties")).toObject().toVariantMap();
+    entry.context = row.value(QLatin1String("context")).toObject().toVariantMap();
     for (const QJsonValue &name : row.value(QLatin1String("shadowed")).toArray())
         entry.shadowed << name.toString();
     return entry;
@@ -285,7 +289,13 @@ void tst_Smoke::documents()
         hostItem->setParentItem(m_window->contentItem());
 
     // Created in the wrapper's context, so the document reaches its names.
-    QObject *object = component.beginCreate(qmlContext(host));
+    QQmlContext *context = qmlContext(host);
+    if (!entry.context.isEmpty()) {
+        context = new QQmlContext(context, host);
+        for (auto it = entry.context.cbegin(); it != entry.context.cend(); ++it)
+            context->setContextProperty(it.key(), it.value());
+    }
+    QObject *object = component.beginCreate(context);
     if (!object) {
         delete host;
         QFAIL(qPrintable(component.errorString()));

@@ -2,4 +2,11 @@ import QtQml 2.12
 
 // Draw-and-guess page switching.
 QtObject {
+    property int gameStep: 0
+    // The user invited the others.
+    property bool gameInvotor: false
+
+    // 0 the inviter's window, 1 the invitee's, 2 the joined team's, 3 the game.
+    signal sigShowGuessPage(int pageViewType)
+    signal sigCloseGuessPage()
 }

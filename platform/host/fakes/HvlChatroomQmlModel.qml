@@ -8,6 +8,8 @@ QtObject {
     property bool isBlindate: false
     // A frozen room takes no input in its areas.
     property bool roomFreeze: false
+    // A radio room: the input row shows the guard medal entry.
+    property bool isRadio: true
 
     // The room logic brings the room page back when the main view's in-room
     // card is clicked.

@@ -43,6 +43,52 @@ Message timeHint(const QString &hint)
 {
     return {1, false, {{QStringLiteral("timeHint"), hint}}};
 }
+
+// One message of each other kind, for the demo.
+QVector<Message> gallery()
+{
+    const QString sample = QStringLiteral("qrc:/host/sample/");
+    auto m = [](int type, bool self, std::initializer_list<std::pair<const QString, QVariant>> fields) {
+        return Message{type, self, QVariantMap(fields)};
+    };
+    return {m(3, false, {{QStringLiteral("text"), QStringLiteral("请勿轻信陌生人的转账要求")}}),
+            m(5, true, {{QStringLiteral("stickerPath"), sample + QStringLiteral("noble_icon.png")}}),
+            m(6, false, {{QStringLiteral("path"), sample + QStringLiteral("room_party.png")},
+                         {QStringLiteral("width"), 160},
+                         {QStringLiteral("height"), 120}}),
+            m(7, false, {{QStringLiteral("showText"), QStringLiteral("8\"\"")}}),
+            m(8, true, {{QStringLiteral("giftImgUrl"), sample + QStringLiteral("noble_icon.png")},
+                        {QStringLiteral("msg"), QStringLiteral("送出了 告白气球 x1")}}),
+            m(9, false, {{QStringLiteral("icon"), sample + QStringLiteral("user_moon.png")},
+                         {QStringLiteral("name"), QStringLiteral("夜猫子")},
+                         {QStringLiteral("showNo"), QStringLiteral("20005")},
+                         {QStringLiteral("cardDesc"), QStringLiteral("查看主页")}}),
+            m(10, true, {{QStringLiteral("icon"), sample + QStringLiteral("room_radio.png")},
+                         {QStringLiteral("name"), QStringLiteral("深夜电台")},
+                         {QStringLiteral("showNo"), QStringLiteral("房间号 8848")},
+                         {QStringLiteral("cardDesc"), QStringLiteral("进入房间")}}),
+            m(11, false, {{QStringLiteral("icon"), sample + QStringLiteral("live_stage.png")},
+                          {QStringLiteral("title"), QStringLiteral("周末狂欢夜")},
+                          {QStringLiteral("desc"), QStringLiteral("完成任务领取限定头像框")},
+                          {QStringLiteral("url"), QStringLiteral("https://example.invalid/activity")},
+                          {QStringLiteral("cardDesc"), QStringLiteral("查看活动")}}),
+            m(13, false, {{QStringLiteral("title"), QStringLiteral("语音红包")},
+                          {QStringLiteral("msg"), QStringLiteral("橘子汽水 发来一个红包")}}),
+            m(14, false, {{QStringLiteral("avatar"), sample + QStringLiteral("user_moon.png")},
+                          {QStringLiteral("nickname"), QStringLiteral("夜猫子")},
+                          {QStringLiteral("content"), QStringLiteral("为你配了一段音")}}),
+            m(16, false, {{QStringLiteral("title"), QStringLiteral("专属客服为你服务")},
+                          {QStringLiteral("content"), QStringLiteral("点击下方按钮进入个人房，客服将在房间内为你解答。")},
+                          {QStringLiteral("valid"), true}}),
+            m(17, false, {{QStringLiteral("businessName"), QStringLiteral("Quorvel语音")},
+                          {QStringLiteral("headImage"), sample + QStringLiteral("room_game.png")},
+                          {QStringLiteral("title"), QStringLiteral("新人专享")},
+                          {QStringLiteral("content"), QStringLiteral("首单立减 5 元")},
+                          {QStringLiteral("source"), QStringLiteral("来自 官方活动")},
+                          {QStringLiteral("linkTitle"), QStringLiteral("去看看")}}),
+            m(18, false, {{QStringLiteral("title"), QStringLiteral("点歌订单")},
+                          {QStringLiteral("content"), QStringLiteral("夜猫子 为你点了一首《晚安》")}})};
+}
 } // namespace
 
 QString appIdOfTab(int tab)
@@ -122,7 +168,10 @@ QVector<Message> history(const Session &session)
         h << text(false, QStringLiteral("在吗？第%1条").arg(i + 1))
           << text(true, QStringLiteral("在的，第%1条").arg(i + 1));
     }
-    h << timeHint(session.timeStamp) << text(false, session.lastMsg.toHtmlEscaped());
+    // The text item escapes what it shows: the text is kept as the peer sent it.
+    h << timeHint(session.timeStamp) << text(false, session.lastMsg);
+    if (session.appId == appIdOfTab(1) && session.sessionId == QStringLiteral("20004"))
+        h << gallery();
     return h;
 }
 

@@ -13,6 +13,7 @@ struct Message {
     int type = 2;       // MsgType of the message list
     bool self = false;  // sent by the local user
     QVariantMap fields; // what the message views show (showText, timeHint, ...)
+    qint64 time = 0;    // when it was sent (ms since 1970; 0 for the sample history)
 };
 
 struct Session {

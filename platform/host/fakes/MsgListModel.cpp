@@ -2,23 +2,11 @@
 
 #include "CallLog.h"
 #include "HostContext.h"
-
-#include <QQmlEngine>
-#include <QQmlPropertyMap>
+#include "ImFakeMessage.h"
 
 QUORVEL_HOST_FAKE(msgListModel, MsgListModel)
 
 namespace {
-QObject *propertyObject(const QVariantMap &values, QObject *parent)
-{
-    auto *object = new QQmlPropertyMap(parent);
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        object->insert(it.key(), it.value());
-    // Rows hand these to the views; the model keeps them.
-    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
-    return object;
-}
-
 const ImFakeSessions::Session &sampleSession()
 {
     return *ImFakeSessions::find(ImFakeSessions::appIdOfTab(0), QStringLiteral("20001"));
@@ -34,13 +22,37 @@ MsgListModel::MsgListModel(const QVector<ImFakeSessions::Message> &history, cons
                            QObject *parent)
     : QAbstractListModel(parent)
 {
-    const QString selfAvatar = QStringLiteral("qrc:/host/sample/avatar.png");
-    for (const ImFakeSessions::Message &m : history) {
-        QVariantMap fields = m.fields;
-        fields.insert(QStringLiteral("selfMsg"), m.self);
-        m_rows.append({m.type, propertyObject(fields, this),
-                       propertyObject({{QStringLiteral("avatar"), m.self ? selfAvatar : peerAvatar}}, this)});
-    }
+    for (const ImFakeSessions::Message &m : history)
+        m_rows.append(makeRow(m, m.self ? selfAvatar() : peerAvatar));
+}
+
+QString MsgListModel::selfAvatar()
+{
+    return QStringLiteral("qrc:/host/sample/avatar.png");
+}
+
+MsgListModel::Row MsgListModel::makeRow(const ImFakeSessions::Message &message, const QString &senderAvatar)
+{
+    QVariantMap fields = message.fields;
+    fields.insert(QStringLiteral("selfMsg"), message.self);
+    return {message.type, message.self, message.time, new ImFakeMessage(fields, this),
+            new ImFakeSender(senderAvatar, this)};
+}
+
+void MsgListModel::appendMessage(const ImFakeSessions::Message &message, const QString &senderAvatar)
+{
+    beginInsertRows(QModelIndex(), m_rows.size(), m_rows.size());
+    m_rows.append(makeRow(message, senderAvatar));
+    endInsertRows();
+}
+
+QList<QObject *> MsgListModel::ownMessagesUntil(qint64 time) const
+{
+    QList<QObject *> out;
+    for (const Row &row : m_rows)
+        if (row.self && row.time <= time)
+            out << row.message;
+    return out;
 }
 
 int MsgListModel::rowCount(const QModelIndex &parent) const

@@ -28,6 +28,14 @@ public:
     // Asks for older messages (recorded only: the sample history is complete).
     Q_INVOKABLE void loadMoreMessage();
 
+    // For the model layer: a new last row (sender: the avatar of its sender).
+    void appendMessage(const ImFakeSessions::Message &message, const QString &senderAvatar);
+    // The message objects of the local user's messages sent at or before
+    // time (ms since 1970; the sample history counts as sent at 0).
+    QList<QObject *> ownMessagesUntil(qint64 time) const;
+    // The avatar of the local user.
+    static QString selfAvatar();
+
 signals:
     void isBottomChanged();
     void sigScrollToBottom();
@@ -35,9 +43,13 @@ signals:
 private:
     struct Row {
         int type;
+        bool self;
+        qint64 time;
         QObject *message;
         QObject *sender;
     };
+    Row makeRow(const ImFakeSessions::Message &message, const QString &senderAvatar);
+
     QVector<Row> m_rows;
     bool m_isBottom = true;
 };

@@ -39,10 +39,28 @@ QHash<int, QByteArray> DetailListModel::roleNames() const
 
 bool DetailListModel::contains(const QString &appId, const QString &sessionId) const
 {
-    return std::any_of(m_rows.cbegin(), m_rows.cend(), [&](const Row &row) {
+    return find(appId, sessionId) != nullptr;
+}
+
+const DetailListModel::Row *DetailListModel::find(const QString &appId, const QString &sessionId) const
+{
+    const auto it = std::find_if(m_rows.cbegin(), m_rows.cend(), [&](const Row &row) {
         return row.detailModel->property("appId").toString() == appId
                && row.detailModel->property("sessionId").toString() == sessionId;
     });
+    return it == m_rows.cend() ? nullptr : &*it;
+}
+
+QObject *DetailListModel::detailModelOf(const QString &appId, const QString &sessionId) const
+{
+    const Row *row = find(appId, sessionId);
+    return row ? row->detailModel : nullptr;
+}
+
+MsgListModel *DetailListModel::messagesOf(const QString &appId, const QString &sessionId) const
+{
+    const Row *row = find(appId, sessionId);
+    return row ? row->messages : nullptr;
 }
 
 void DetailListModel::append(QObject *detailModel, int type, MsgListModel *messages)

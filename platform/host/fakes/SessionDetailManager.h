@@ -24,6 +24,9 @@ public:
 
     bool contains(const QString &appId, const QString &sessionId) const;
     void append(QObject *detailModel, int type, MsgListModel *messages);
+    // The open session's detailModel and messages (null when it is not open).
+    QObject *detailModelOf(const QString &appId, const QString &sessionId) const;
+    MsgListModel *messagesOf(const QString &appId, const QString &sessionId) const;
 
 private:
     struct Row {
@@ -31,6 +34,8 @@ private:
         int type;
         MsgListModel *messages;
     };
+    const Row *find(const QString &appId, const QString &sessionId) const;
+
     QVector<Row> m_rows;
 };
 
@@ -53,6 +58,7 @@ public:
 
     // Opens (if needed) and shows a sample session.
     void open(const QString &appId, const QString &sessionId);
+    DetailListModel *openSessions() const { return m_detailListModel; }
 
 signals:
     void currentSessionIdChanged();

@@ -107,6 +107,33 @@ void SessionListModel::clearUnread()
         emit dataChanged(index(0), index(m_rows.size() - 1), {UnreadNum});
 }
 
+void SessionListModel::messageArrived(const QString &sessionId, const QString &nickName, const QString &lastMsg,
+                                      const QString &timeStamp)
+{
+    for (int row = 0; row < m_rows.size(); ++row) {
+        ImFakeSessions::Session &s = m_rows[row];
+        if (s.sessionId != sessionId)
+            continue;
+        s.lastMsg = lastMsg;
+        s.timeStamp = timeStamp;
+        ++s.unread;
+        emit dataChanged(index(row), index(row), {LastMsg, TimeStamp, UnreadNum});
+        return;
+    }
+    ImFakeSessions::Session s;
+    s.appId = m_appId;
+    s.sessionId = sessionId;
+    s.nickName = nickName;
+    s.lastMsg = lastMsg;
+    s.timeStamp = timeStamp;
+    s.unread = 1;
+    const int row = int(std::count_if(m_rows.cbegin(), m_rows.cend(),
+                                      [](const ImFakeSessions::Session &r) { return r.top; }));
+    beginInsertRows(QModelIndex(), row, row);
+    m_rows.insert(row, s);
+    endInsertRows();
+}
+
 void SessionListModel::record(const QString &method, const QVariantList &args)
 {
     CallLog::instance()->record(m_logName, method, args);

@@ -34,6 +34,11 @@ public:
 
     int unreadTotal() const;
     void clearUnread();
+    // For the model layer: a message arrived in sessionId. Its row shows it as
+    // the last message and counts it unread; a session not listed yet gets a
+    // row, first after the stuck ones.
+    void messageArrived(const QString &sessionId, const QString &nickName, const QString &lastMsg,
+                        const QString &timeStamp);
 
 signals:
     void currentSessionIdChanged();

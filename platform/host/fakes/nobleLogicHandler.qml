@@ -10,4 +10,6 @@ QtObject {
     property int mode: 0
     // Shown beside mode 1 while not empty.
     property string barrageAmount: qsTr("剩余3条")
+    // The red dot on the input row's message-mode button.
+    property bool showRedPoint: true
 }

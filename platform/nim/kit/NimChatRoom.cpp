@@ -1,6 +1,8 @@
 #include "NimChatRoom.h"
 
+#include "NimJsonFields.h"
 #include "NimKitInternal.h"
+#include "../abi/NimChatRoomApi.h"
 
 namespace nim {
 
@@ -22,33 +24,36 @@ void ChatRoom::Cleanup(const std::string &jsonExtension)
     kit::Unload(Library::ChatRoom);
 }
 
+namespace {
+
+int64_t roomIdOf(const Json::Value &json)
+{
+    return json["room_id"].asInt64();
+}
+
+ChatRoomMessage messageOf(const Json::Value &json)
+{
+    ChatRoomMessage msg;
+    msg.ParseFromJsonValue(json["msg"]);
+    return msg;
+}
+
+} // namespace
+
 void ChatRoom::RegReceiveMsgCb(const ReceiveMsgCallback &cb, const std::string &jsonExtension)
 {
     kit::RegisterGlobal(
-            Library::ChatRoom, "nim_chatroom_reg_receive_msg_cb",
-            [cb](const Json::Value &json) {
-                if (!cb)
-                    return;
-                const int64_t roomId = json["room_id"].asInt64();
-                ChatRoomMessage msg;
-                msg.ParseFromJsonValue(json["msg"]);
-                kit::Dispatch([cb, roomId, msg] { cb(roomId, msg); });
-            },
+            Library::ChatRoom, "nim_chatroom_reg_receive_msg_cb", cb,
+            [](const Json::Value &json) { return std::make_tuple(roomIdOf(json), messageOf(json)); },
             jsonExtension);
 }
 
 void ChatRoom::RegSendMsgAckCb(const SendMsgAckCallback &cb, const std::string &jsonExtension)
 {
     kit::RegisterGlobal(
-            Library::ChatRoom, "nim_chatroom_reg_send_msg_ack_cb",
-            [cb](const Json::Value &json) {
-                if (!cb)
-                    return;
-                const int64_t roomId = json["room_id"].asInt64();
-                const int code = json["error_code"].asInt();
-                ChatRoomMessage msg;
-                msg.ParseFromJsonValue(json["msg"]);
-                kit::Dispatch([cb, roomId, code, msg] { cb(roomId, code, msg); });
+            Library::ChatRoom, "nim_chatroom_reg_send_msg_ack_cb", cb,
+            [](const Json::Value &json) {
+                return std::make_tuple(roomIdOf(json), json["error_code"].asInt(), messageOf(json));
             },
             jsonExtension);
 }
@@ -56,18 +61,14 @@ void ChatRoom::RegSendMsgAckCb(const SendMsgAckCallback &cb, const std::string &
 void ChatRoom::RegEnterCb(const EnterCallback &cb, const std::string &jsonExtension)
 {
     kit::RegisterGlobal(
-            Library::ChatRoom, "nim_chatroom_reg_enter_cb",
-            [cb](const Json::Value &json) {
-                if (!cb)
-                    return;
-                const int64_t roomId = json["room_id"].asInt64();
-                const auto step = static_cast<NIMChatRoomEnterStep>(json["step"].asInt());
-                const int code = json["error_code"].asInt();
+            Library::ChatRoom, "nim_chatroom_reg_enter_cb", cb,
+            [](const Json::Value &json) {
                 ChatRoomInfo info;
                 info.ParseFromJsonValue(json["room_info"]);
                 ChatRoomMemberInfo member;
                 member.ParseFromJsonValue(json["member_info"]);
-                kit::Dispatch([cb, roomId, step, code, info, member] { cb(roomId, step, code, info, member); });
+                return std::make_tuple(roomIdOf(json), static_cast<NIMChatRoomEnterStep>(json["step"].asInt()),
+                                       json["error_code"].asInt(), info, member);
             },
             jsonExtension);
 }
@@ -75,14 +76,10 @@ void ChatRoom::RegEnterCb(const EnterCallback &cb, const std::string &jsonExtens
 void ChatRoom::RegExitCb(const ExitCallback &cb, const std::string &jsonExtension)
 {
     kit::RegisterGlobal(
-            Library::ChatRoom, "nim_chatroom_reg_exit_cb",
-            [cb](const Json::Value &json) {
-                if (!cb)
-                    return;
-                const int64_t roomId = json["room_id"].asInt64();
-                const int code = json["error_code"].asInt();
-                const auto reason = static_cast<NIMChatRoomExitReason>(json["exit_reason"].asInt());
-                kit::Dispatch([cb, roomId, code, reason] { cb(roomId, code, reason); });
+            Library::ChatRoom, "nim_chatroom_reg_exit_cb", cb,
+            [](const Json::Value &json) {
+                return std::make_tuple(roomIdOf(json), json["error_code"].asInt(),
+                                       static_cast<NIMChatRoomExitReason>(json["exit_reason"].asInt()));
             },
             jsonExtension);
 }
@@ -90,14 +87,11 @@ void ChatRoom::RegExitCb(const ExitCallback &cb, const std::string &jsonExtensio
 void ChatRoom::RegNotificationCb(const NotificationCallback &cb, const std::string &jsonExtension)
 {
     kit::RegisterGlobal(
-            Library::ChatRoom, "nim_chatroom_reg_receive_notification_cb",
-            [cb](const Json::Value &json) {
-                if (!cb)
-                    return;
-                const int64_t roomId = json["room_id"].asInt64();
+            Library::ChatRoom, "nim_chatroom_reg_receive_notification_cb", cb,
+            [](const Json::Value &json) {
                 ChatRoomNotification notification;
                 notification.ParseFromJsonValue(json["notification"]);
-                kit::Dispatch([cb, roomId, notification] { cb(roomId, notification); });
+                return std::make_tuple(roomIdOf(json), notification);
             },
             jsonExtension);
 }
@@ -105,13 +99,10 @@ void ChatRoom::RegNotificationCb(const NotificationCallback &cb, const std::stri
 void ChatRoom::RegLinkConditionCb(const LinkConditionCallback &cb, const std::string &jsonExtension)
 {
     kit::RegisterGlobal(
-            Library::ChatRoom, "nim_chatroom_reg_link_condition_cb",
-            [cb](const Json::Value &json) {
-                if (!cb)
-                    return;
-                const int64_t roomId = json["room_id"].asInt64();
-                const auto condition = static_cast<NIMChatRoomLinkCondition>(json["link_condition"].asInt());
-                kit::Dispatch([cb, roomId, condition] { cb(roomId, condition); });
+            Library::ChatRoom, "nim_chatroom_reg_link_condition_cb", cb,
+            [](const Json::Value &json) {
+                return std::make_tuple(roomIdOf(json),
+                                       static_cast<NIMChatRoomLinkCondition>(json["link_condition"].asInt()));
             },
             jsonExtension);
 }
@@ -119,6 +110,56 @@ void ChatRoom::RegLinkConditionCb(const LinkConditionCallback &cb, const std::st
 void ChatRoom::UnregChatroomCb()
 {
     kit::RemoveAll(Library::ChatRoom);
+}
+
+bool ChatRoom::Enter(int64_t roomId, const std::string &requestEnterData, const ChatRoomEnterInfo &info,
+                     const std::string &jsonExtension)
+{
+    auto enter = kit::Function<nim_chatroom_enter_func>(Library::ChatRoom, "nim_chatroom_enter");
+    return enter && enter(roomId, requestEnterData.c_str(), info.ToJsonString().c_str(), jsonExtension.c_str());
+}
+
+void ChatRoom::Exit(int64_t roomId, const std::string &jsonExtension)
+{
+    if (auto exit = kit::Function<nim_chatroom_exit_func>(Library::ChatRoom, "nim_chatroom_exit"))
+        exit(roomId, jsonExtension.c_str());
+}
+
+void ChatRoom::SendMsg(int64_t roomId, const std::string &msg, const std::string &jsonExtension)
+{
+    if (auto send = kit::Function<nim_chatroom_send_msg_func>(Library::ChatRoom, "nim_chatroom_send_msg"))
+        send(roomId, msg.c_str(), jsonExtension.c_str());
+}
+
+std::string ChatRoom::CreateRoomMessage(NIMChatRoomMsgType type, const std::string &clientMsgId,
+                                        const std::string &attach, const std::string &body,
+                                        const ChatRoomMessageSetting &setting, int64_t timetag, int32_t subType)
+{
+    Json::Value msg(Json::objectValue);
+    msg["msg_type"] = static_cast<int>(type);
+    msg["client_msg_id"] = clientMsgId;
+    msg["msg_attach"] = attach;
+    msg["body"] = body;
+    msg["time"] = Json::Int64(timetag);
+    msg["msg_sub_type"] = subType;
+    setting.ToJsonValue(msg);
+    return kit::WriteJson(msg);
+}
+
+void ChatRoom::KickMemberAsync(int64_t roomId, const std::string &id, const std::string &notifyExt,
+                               const KickMemberCallback &cb, const std::string &jsonExtension)
+{
+    auto kick = kit::Function<nim_chatroom_kick_member_async_func>(Library::ChatRoom,
+                                                                   "nim_chatroom_kick_member_async");
+    if (!kick)
+        return;
+    const void *userData = kit::StoreCall(
+            Library::ChatRoom, cb,
+            [](const Json::Value &json) {
+                return std::make_tuple(kit::field::Int64(json, "room_id"), kit::field::Int(json, "error_code"));
+            },
+            kit::Lifetime::Once);
+    kick(roomId, id.c_str(), notifyExt.c_str(), jsonExtension.c_str(), kit::TrampolineFor(userData), userData);
 }
 
 } // namespace nim

@@ -17,6 +17,7 @@ public:
     using ExitCallback = std::function<void(int64_t roomId, int errorCode, NIMChatRoomExitReason)>;
     using NotificationCallback = std::function<void(int64_t roomId, const nim_chatroom::ChatRoomNotification &)>;
     using LinkConditionCallback = std::function<void(int64_t roomId, NIMChatRoomLinkCondition)>;
+    using KickMemberCallback = std::function<void(int64_t roomId, int errorCode)>;
 
     // Loads libnim_chatroom (from appInstallDir, or by bare name when it is
     // empty) and starts the chat-room SDK; true when it started.
@@ -33,6 +34,25 @@ public:
 
     // Forgets every callback the kit keeps for libnim_chatroom.
     static void UnregChatroomCb();
+
+    // Enters roomId with the token of nim::PluginIn::ChatRoomRequestEnterAsync
+    // (requestEnterData); the progress arrives through RegEnterCb's callback.
+    // False when the SDK refused the call at once.
+    static bool Enter(int64_t roomId, const std::string &requestEnterData,
+                      const nim_chatroom::ChatRoomEnterInfo &info = {}, const std::string &jsonExtension = "");
+    // Leaves roomId; the end arrives through RegExitCb's callback.
+    static void Exit(int64_t roomId, const std::string &jsonExtension = "");
+    // Sends a message built by CreateRoomMessage; the acknowledgement arrives
+    // through RegSendMsgAckCb's callback.
+    static void SendMsg(int64_t roomId, const std::string &msg, const std::string &jsonExtension = "");
+    // The JSON of a room message to send.
+    static std::string CreateRoomMessage(NIMChatRoomMsgType type, const std::string &clientMsgId,
+                                         const std::string &attach, const std::string &body,
+                                         const nim_chatroom::ChatRoomMessageSetting &setting, int64_t timetag = 0,
+                                         int32_t subType = 0);
+    // Removes the member id from roomId; cb (when set) gets the SDK's answer.
+    static void KickMemberAsync(int64_t roomId, const std::string &id, const std::string &notifyExt,
+                                const KickMemberCallback &cb, const std::string &jsonExtension = "");
 };
 
 } // namespace nim

@@ -31,16 +31,57 @@ enum NIMChatRoomLinkCondition {
     kNIMChatRoomLinkConditionDead = 2,
 };
 
+// Room message types the kit builds (others pass through as numbers).
+enum NIMChatRoomMsgType {
+    kNIMChatRoomMsgTypeText = 0,
+    kNIMChatRoomMsgTypeCustom = 100,
+};
+
 namespace nim_chatroom {
+
+// How the service treats a room message; written into the message JSON.
+struct ChatRoomMessageSetting {
+    bool resendFlag = false;        // "resend_flag" (0 or 1)
+    std::string ext;                // "ext"
+    bool antiSpamEnable = false;    // "anti_spam_enable" (0 or 1)
+    std::string antiSpamContent;    // "anti_spam_content"
+    std::string antiSpamBizId;      // "anti_spam_business_id", only when not empty
+    bool historySave = true;        // "history_save" (0 or 1)
+    int antiSpamUsingYidun = 1;     // "anti_spam_using_yidun"
+    std::string yidunAntiCheating;  // "yidun_anti_cheating", only when not empty
+    std::string envConfig;          // "env_config", only when not empty
+
+    // Adds the setting's members to message.
+    void ToJsonValue(Json::Value &message) const;
+    void ParseFromJsonValue(const Json::Value &message);
+};
 
 struct ChatRoomMessage {
     int64_t roomId = 0;
+    std::string fromId;
+    std::string fromNick;
+    int64_t timetag = 0;
     int msgType = 0;
     std::string msgAttach;
     std::string clientMsgId;
+    std::string localResPath;
+    std::string resId;
     std::string body;
+    std::string thirdPartyCallbackExt;
+    int msgSubType = 0;
+    ChatRoomMessageSetting msgSetting;
 
     void ParseFromJsonValue(const Json::Value &json);
+};
+
+// What a member shows of itself in the room; ext and notifyExt are JSON texts.
+struct ChatRoomEnterInfo {
+    std::string nick;      // "nick"
+    std::string avatar;    // "avatar"
+    std::string ext;       // "ext"
+    std::string notifyExt; // "notify_ext"
+
+    std::string ToJsonString() const;
 };
 
 struct ChatRoomInfo {
@@ -62,7 +103,13 @@ struct ChatRoomNotification {
     int id = 0;
     std::string ext;
     std::string operatorId;
+    std::string operatorNick;
+    std::vector<std::string> targetNicks;
     std::vector<std::string> targetIds;
+    int64_t muteDuration = 0;
+    bool muted = false;
+    bool tempMuted = false;
+    std::string queueChange;
 
     void ParseFromJsonValue(const Json::Value &json);
 };

@@ -51,20 +51,17 @@ void Client::Login(const std::string &appKey, const std::string &account, const 
     auto login = kit::Function<nim_client_login_func>(Library::Client, "nim_client_login");
     if (!login)
         return;
-    const void *userData = nullptr;
-    if (cb) {
-        userData = kit::Store(
-                Library::Client,
-                [cb](const Json::Value &json) {
-                    LoginRes res;
-                    res.resCode = static_cast<NIMResCode>(json["err_code"].asInt());
-                    res.loginStep = json["login_step"].asInt();
-                    res.relogin = json["relogin"].asBool();
-                    kit::Dispatch([cb, res] { cb(res); });
-                },
-                kit::Lifetime::Repeat);
-    }
-    login(appKey.c_str(), account.c_str(), token.c_str(), jsonExtension.c_str(), cb ? kit::Trampoline() : nullptr,
+    const void *userData = kit::StoreCall(
+            Library::Client, cb,
+            [](const Json::Value &json) {
+                LoginRes res;
+                res.resCode = static_cast<NIMResCode>(json["err_code"].asInt());
+                res.loginStep = json["login_step"].asInt();
+                res.relogin = json["relogin"].asBool();
+                return std::make_tuple(res);
+            },
+            kit::Lifetime::Repeat);
+    login(appKey.c_str(), account.c_str(), token.c_str(), jsonExtension.c_str(), kit::TrampolineFor(userData),
           userData);
 }
 
@@ -73,41 +70,28 @@ void Client::Logout(NIMLogoutType type, const LogoutCallback &cb, const std::str
     auto logout = kit::Function<nim_client_logout_func>(Library::Client, "nim_client_logout");
     if (!logout)
         return;
-    const void *userData = nullptr;
-    if (cb) {
-        userData = kit::Store(
-                Library::Client,
-                [cb](const Json::Value &json) {
-                    const auto code = static_cast<NIMResCode>(json["err_code"].asInt());
-                    kit::Dispatch([cb, code] { cb(code); });
-                },
-                kit::Lifetime::Once);
-    }
-    logout(type, jsonExtension.c_str(), cb ? kit::Trampoline() : nullptr, userData);
+    const void *userData = kit::StoreCall(
+            Library::Client, cb,
+            [](const Json::Value &json) { return std::make_tuple(static_cast<NIMResCode>(json["err_code"].asInt())); },
+            kit::Lifetime::Once);
+    logout(type, jsonExtension.c_str(), kit::TrampolineFor(userData), userData);
 }
 
 void Client::RegDisconnectCb(const DisconnectCallback &cb, const std::string &jsonExtension)
 {
-    kit::RegisterGlobal(
-            Library::Client, "nim_client_reg_disconnect_cb",
-            [cb](const Json::Value &) {
-                if (cb)
-                    kit::Dispatch(cb);
-            },
-            jsonExtension);
+    kit::RegisterGlobal(Library::Client, "nim_client_reg_disconnect_cb", cb,
+                        [](const Json::Value &) { return std::make_tuple(); }, jsonExtension);
 }
 
 void Client::RegKickoutCb(const KickoutCallback &cb, const std::string &jsonExtension)
 {
     kit::RegisterGlobal(
-            Library::Client, "nim_client_reg_kickout_cb",
-            [cb](const Json::Value &json) {
-                if (!cb)
-                    return;
+            Library::Client, "nim_client_reg_kickout_cb", cb,
+            [](const Json::Value &json) {
                 KickoutRes res;
                 res.clientType = json["client_type"].asInt();
                 res.kickReason = json["kick_reason"].asInt();
-                kit::Dispatch([cb, res] { cb(res); });
+                return std::make_tuple(res);
             },
             jsonExtension);
 }

@@ -4,5 +4,8 @@
 #include "NimClient.h"
 #include "NimKitCore.h"
 #include "NimMsgLog.h"
+#include "NimSession.h"
+#include "NimPluginIn.h"
+#include "NimRts.h"
 #include "NimSysMsg.h"
 #include "NimTalk.h"

@@ -160,23 +160,12 @@ void RegisterGlobal(Library lib, const char *regName, Handler handler, const std
 
 Json::Value ParseJson(const char *text)
 {
-    Json::Value value;
-    if (!text || !*text)
-        return value;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    const char *end = text + std::char_traits<char>::length(text);
-    if (!reader->parse(text, end, &value, nullptr))
-        return Json::Value();
-    return value;
+    return nimjson::Parse(text);
 }
 
 std::string WriteJson(const Json::Value &value)
 {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    builder["emitUTF8"] = true;
-    return Json::writeString(builder, value);
+    return nimjson::Write(value);
 }
 
 } // namespace nim::kit

@@ -5,7 +5,9 @@
 // Result codes of the SDK (any other value passes through as a number).
 enum NIMResCode {
     kNIMResSuccess = 200,
+    kNIMResNotExist = 404,
     kNIMResTimeoutError = 408,
+    kNIMResParameterError = 414,
     kNIMResExist = 417,
     kNIMResUnknownError = 500,
 };

@@ -2,10 +2,12 @@
 // Inside the kit only: loading the native libraries, resolving their exports,
 // keeping the callbacks handed to them and passing results to the dispatcher.
 #include "NimKitCore.h"
+#include "../abi/NimJsonText.h"
 #include "../abi/NimNativeApi.h"
 
 #include <json/json.h>
 #include <string>
+#include <tuple>
 
 namespace nim::kit {
 
@@ -48,6 +50,50 @@ void Dispatch(Task task);
 // regName, keeping handler under regName until the library's callbacks are
 // removed.
 void RegisterGlobal(Library lib, const char *regName, Handler handler, const std::string &jsonExtension);
+
+// The usual shape of a kit callback: parse turns the native JSON into the
+// callback's arguments (a std::tuple) on the SDK's thread, and the caller's
+// cb runs with them through Dispatch. Nothing happens when cb is empty.
+template <class Callback, class Parse> Handler Forward(const Callback &cb, Parse parse)
+{
+    return [cb, parse](const Json::Value &json) {
+        if (!cb)
+            return;
+        auto args = parse(json);
+        Dispatch([cb, args] { std::apply(cb, args); });
+    };
+}
+
+// A parse for a callback whose one argument is a T read by its
+// ParseFromJsonValue from the whole JSON or from its member `member`.
+template <class T> auto ParseAs(const char *member = nullptr)
+{
+    return [member](const Json::Value &json) {
+        T value;
+        value.ParseFromJsonValue(member ? json[member] : json);
+        return std::make_tuple(value);
+    };
+}
+
+// A global callback in that shape.
+template <class Callback, class Parse>
+void RegisterGlobal(Library lib, const char *regName, const Callback &cb, Parse parse,
+                    const std::string &jsonExtension)
+{
+    RegisterGlobal(lib, regName, Forward(cb, parse), jsonExtension);
+}
+
+// The user data for a per-call callback in that shape (null, with no
+// Trampoline to pass, when cb is empty).
+template <class Callback, class Parse>
+const void *StoreCall(Library group, const Callback &cb, Parse parse, Lifetime lifetime)
+{
+    return cb ? Store(group, Forward(cb, parse), lifetime) : nullptr;
+}
+inline nim_json_cb_func TrampolineFor(const void *userData)
+{
+    return userData ? Trampoline() : nullptr;
+}
 
 Json::Value ParseJson(const char *text);
 // Compact: no spaces, members in ascending order, no trailing line feed.

@@ -44,7 +44,8 @@ public:
             for (int i = 0; i < NIMSIM_LANES; ++i)
                 dropped[i].swap(m_lanes[i].queue);
         }
-        m_work.notify_all();
+        for (auto &lane : m_lanes)
+            lane.work.notify_all();
         for (auto &lane : m_lanes) {
             if (lane.thread.joinable() && lane.thread.get_id() != std::this_thread::get_id())
                 lane.thread.join();
@@ -56,13 +57,14 @@ public:
 
     bool Post(int lane, std::function<void()> fn)
     {
+        Lane &target = m_lanes[Index(lane)];
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (!m_running)
                 return false;
-            m_lanes[Index(lane)].queue.push_back(std::move(fn));
+            target.queue.push_back(std::move(fn));
         }
-        m_work.notify_all();
+        target.work.notify_one();
         return true;
     }
 
@@ -115,7 +117,7 @@ private:
         Lane &lane = m_lanes[index];
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;) {
-            m_work.wait(lock, [&] { return !m_running || !lane.queue.empty(); });
+            lane.work.wait(lock, [&] { return !m_running || !lane.queue.empty(); });
             if (!m_running)
                 return;
             std::function<void()> fn = std::move(lane.queue.front());
@@ -132,12 +134,12 @@ private:
 
     struct Lane {
         std::thread thread;
+        std::condition_variable work;
         std::deque<std::function<void()>> queue;
         bool busy = false;
     };
 
     std::mutex m_mutex;
-    std::condition_variable m_work;
     std::condition_variable m_idle;
     bool m_running = false;
     Lane m_lanes[NIMSIM_LANES];
@@ -305,6 +307,21 @@ void Call(nim_json_cb_func cb, const void *userData, const Json::Value &json)
         cb(Write(json).c_str(), userData);
 }
 
+bool CallGlobal(const char *event, const Json::Value &json)
+{
+    Registration reg{Lib::Nim, nullptr, nullptr};
+    {
+        Service &s = service();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        auto it = s.globals.find(Text(event));
+        if (it == s.globals.end())
+            return false;
+        reg = it->second;
+    }
+    Call(reg.cb, reg.userData, json);
+    return true;
+}
+
 std::string Text(const char *s)
 {
     return s ? std::string(s) : std::string();
@@ -312,23 +329,12 @@ std::string Text(const char *s)
 
 Json::Value Parse(const char *text)
 {
-    Json::Value value;
-    if (!text || !*text)
-        return value;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    const std::string t(text);
-    if (!reader->parse(t.data(), t.data() + t.size(), &value, nullptr))
-        return Json::Value();
-    return value;
+    return nimjson::Parse(text);
 }
 
 std::string Write(const Json::Value &value)
 {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    builder["emitUTF8"] = true;
-    return Json::writeString(builder, value);
+    return nimjson::Write(value);
 }
 
 } // namespace sim

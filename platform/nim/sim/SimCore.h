@@ -2,6 +2,7 @@
 // Inside the simulated service: what the native functions of both libraries
 // share. One source file per area (client, talk, msglog, sysmsg, chat room,
 // ...) implements that area's native functions on top of this.
+#include "../abi/NimJsonText.h"
 #include "../abi/NimNativeApi.h"
 #include "NimSim.h"
 
@@ -39,6 +40,10 @@ Json::Value Script(const char *op);
 
 // Calls a native callback with json (on the current thread).
 void Call(nim_json_cb_func cb, const void *userData, const Json::Value &json);
+
+// Calls the global callback registered for event with json (on the current
+// thread, e.g. inside an Answer); false when none is registered.
+bool CallGlobal(const char *event, const Json::Value &json);
 
 std::string Text(const char *s); // null-safe
 Json::Value Parse(const char *text);

@@ -4,13 +4,13 @@ import "../../../Common"
 // A voice message: the voice icon, animated while it plays, and its text
 // (the length). A click anywhere plays or stops it.
 IMMessageBase {
-    id: root
-
     avaSource: SenderModel.avatar
     isLeft: !MsgModel.selfMsg
 
     contentview: Component {
         Row {
+            spacing: 6
+
             Image {
                 objectName: "voiceIcon"
                 anchors.verticalCenter: parent.verticalCenter

@@ -1,7 +1,15 @@
 import QtQuick 2.12
 
-// Filled in when the message items land.
-Item {
-    implicitWidth: 36
-    implicitHeight: 36
+// A shared person: avatar, name and number; the link opens the person.
+IMLinkCard {
+    verticalMargin: 8
+    pictureUrl: MsgModel.icon
+    titleText: MsgModel.name
+    subtitleText: qsTr("ID: " + MsgModel.showNo)
+    subtitleVisible: MsgModel.showNo !== ""
+    subtitleHeight: 17
+    firstGap: 12
+    secondGap: 8
+    linkText: MsgModel.cardDesc
+    onLinkClicked: MsgModel.openPersonCard()
 }

@@ -1,9 +1,9 @@
 import QtQuick 2.12
 import "../../../Common"
-import "../../../Common/HtmlEscape.js" as HtmlEscape
+import "../../../Common/RichText.js" as RichText
 
 // A text message: selectable text in the bubble, the user's own in blue. The
-// text is another user's: it is escaped before it is shown as rich text, so
+// text comes from a user: it is escaped before it is shown as rich text, so
 // its markup reads as text.
 IMMessageBase {
     avaSource: SenderModel.avatar
@@ -21,7 +21,8 @@ IMMessageBase {
                 objectName: "messageText"
                 width: 340
                 textFormat: TextEdit.RichText
-                text: HtmlEscape.plainToRichText(MsgModel.showText)
+                // Line feeds stay line breaks.
+                text: RichText.escape(MsgModel.showText).replace(/\r\n|\r|\n/g, "<br>")
                 color: "white"
                 font.pixelSize: 14
                 horizontalAlignment: TextEdit.AlignLeft

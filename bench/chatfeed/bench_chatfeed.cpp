@@ -1,0 +1,283 @@
+// The chat feed under load: rows of the five chat kinds appended at a steady
+// rate to the message list as the room shows it (MsgList following the
+// newest row), with the host's fakes. Reports
+//   - the time per appended row: the model's append, the list's move to the
+//     new row and the creation of its delegate (kind view included);
+//   - the frames: the time each frame took (from its update request to its
+//     swap) and the GUI-thread time before it (the rows appended since the
+//     previous frame plus the frame itself), worst and 99th percentile;
+//   - the memory: resident size per 1,000 rows.
+// Aim: no frame over 16 ms at 100 rows per second. Run by hand:
+//   bin/bench_chatfeed [--rows 10000] [--rate 100]
+// Without a display it runs on the offscreen platform with the software
+// renderer; with one, on the display's platform and renderer.
+#include <HostContext.h>
+#include <QmlTypes.h>
+#include <RoomMsgListModel.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+long residentKb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values.at(std::min(values.size() - 1, size_t(p * (values.size() - 1) + 0.5)));
+}
+
+double worst(const std::vector<double> &values)
+{
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
+double mean(const std::vector<double> &values)
+{
+    double sum = 0;
+    for (double v : values)
+        sum += v;
+    return values.empty() ? 0 : sum / values.size();
+}
+
+// Rows of the five kinds in the mix a busy room shows.
+class RowMaker
+{
+public:
+    explicit RowMaker(RoomMsgListModel *model)
+        : m_model(model)
+    {
+        const char *const avatars[] = {"avatar", "user_moon", "user_star"};
+        for (int i = 0; i < 30; ++i) {
+            ChatUser user;
+            user.uid = QString::number(30000 + i);
+            user.nickName = QStringLiteral("听众%1号").arg(i);
+            user.avatar = QStringLiteral("qrc:/host/sample/%1.png").arg(QLatin1String(avatars[i % 3]));
+            if (i % 4 == 0)
+                user.guardTag = {{QStringLiteral("customizedName"), QStringLiteral("鹿鸣")},
+                                 {QStringLiteral("textColour"), QStringLiteral("#FF69C5E4")},
+                                 {QStringLiteral("fmName"), QStringLiteral("深夜")},
+                                 {QStringLiteral("gold"), i % 8 == 0},
+                                 {QStringLiteral("iconUrl"), QStringLiteral("qrc:/host/sample/guard_tag.png")},
+                                 {QStringLiteral("level"), i % 31}};
+            m_users.push_back(user);
+        }
+    }
+
+    void append()
+    {
+        const ChatUser &user = m_users.at(m_random() % m_users.size());
+        const int kind = m_random() % 20;
+        if (kind < 10) {
+            static const QString words = QStringLiteral("今晚的歌真好听主播声音好温柔来一首夜空中最亮的星吧晚安大家");
+            const int length = 2 + m_random() % 120;
+            QString text;
+            for (int i = 0; i < length; ++i)
+                text += words.at(m_random() % words.size());
+            m_model->appendText(user, text);
+        } else if (kind < 13) {
+            m_model->appendEmoji(user, QStringLiteral("qrc:/host/sample/noble_icon.png"));
+        } else if (kind < 16) {
+            m_model->appendInOut(user, QStringLiteral("进入了房间"), m_random() % 2);
+        } else if (kind < 19) {
+            m_model->appendReward(user,
+                                  QStringLiteral("送给 <font color=\"#FF16AEF0\">%1</font> 星光")
+                                          .arg(m_users.front().nickName.toHtmlEscaped()),
+                                  QStringLiteral("qrc:/host/sample/diamond_level.png"), 10);
+        } else {
+            m_model->appendPureText(QStringLiteral("欢迎来到深夜电台，请文明发言。"), QStringLiteral("#FF16AEF0"));
+        }
+    }
+
+private:
+    RoomMsgListModel *m_model;
+    std::vector<ChatUser> m_users;
+    std::mt19937 m_random{1};
+};
+
+// Pictures of the resource bundle are stand-ins; their load failures are noise here.
+void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (message.contains(QLatin1String("Cannot open")) || message.contains(QLatin1String("image load failed"))
+        || message.contains(QLatin1String("Error Reading")))
+        return;
+    if (type != QtDebugMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int rows = 10000;
+    double rate = 100;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (qstrcmp(argv[i], "--rows") == 0)
+            rows = std::max(1, atoi(argv[i + 1]));
+        else if (qstrcmp(argv[i], "--rate") == 0)
+            rate = std::max(1.0, atof(argv[i + 1]));
+    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
+    if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"))
+        qputenv("FONTCONFIG_FILE", QUORVEL_FONTCONFIG);
+    qInstallMessageHandler(quietHandler);
+    QApplication app(argc, argv);
+    registerQmlTypes();
+
+    QQuickView view;
+    Host::install(view.engine());
+    view.rootContext()->contextProperty(QStringLiteral("mainView")).value<QObject *>()->setProperty("chatRoomVisible",
+                                                                                                     true);
+    auto *model = new RoomMsgListModel(QStringLiteral("benchModel"), &view);
+    view.rootContext()->setContextProperty(QStringLiteral("benchModel"), model);
+    view.setSource(QUrl::fromLocalFile(QStringLiteral(BENCH_DIR "/BenchFeed.qml")));
+    if (view.status() != QQuickView::Ready) {
+        std::fprintf(stderr, "the feed did not load\n");
+        return 1;
+    }
+    QQuickItem *list = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("msgListView"));
+    view.show();
+
+    // Frames: from the update request to the swap; and the GUI thread's busy
+    // time before each swap (appends since the previous frame plus the frame).
+    std::vector<double> frameMs, busyMs, appendMs;
+    Clock::time_point frameStart = Clock::now();
+    bool inFrame = false;
+    double appendedSinceFrame = 0;
+    struct UpdateFilter : QObject {
+        std::function<void()> onUpdate;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::UpdateRequest)
+                onUpdate();
+            return false;
+        }
+    } filter;
+    filter.onUpdate = [&] {
+        frameStart = Clock::now();
+        inFrame = true;
+    };
+    view.installEventFilter(&filter);
+    QObject::connect(&view, &QQuickWindow::beforeSynchronizing, &view, [&] {
+        // The threaded render loop: the frame's GUI-thread part starts with polish.
+        if (!inFrame) {
+            frameStart = Clock::now();
+            inFrame = true;
+        }
+    }, Qt::DirectConnection);
+    int swaps = 0;
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
+        ++swaps;
+        if (!inFrame)
+            return;
+        const double frame = msSince(frameStart);
+        frameMs.push_back(frame);
+        busyMs.push_back(frame + appendedSinceFrame);
+        appendedSinceFrame = 0;
+        inFrame = false;
+    }, Qt::DirectConnection);
+
+    // Settle the first frames before measuring.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 500)
+        app.processEvents(QEventLoop::AllEvents, 50);
+    frameMs.clear();
+    busyMs.clear();
+
+    RowMaker maker(model);
+    if (qEnvironmentVariableIsSet("MODEL_ONLY")) {
+        auto *lone = new RoomMsgListModel(QStringLiteral("x"));
+        RowMaker m2(lone);
+        long before = residentKb();
+        for (int i = 0; i < 5000; ++i) m2.append();
+        std::printf("model only: %ld KB per 1000 rows\n", (residentKb() - before) / 5);
+        return 0;
+    }
+    const long rssStart = residentKb();
+    std::vector<long> rssAtThousands;
+    int appended = 0;
+    const auto interval = std::chrono::duration<double>(1.0 / rate);
+    const Clock::time_point runStart = Clock::now();
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, &app, [&] {
+        // Steady: every row whose time has come, so a late tick catches up.
+        while (appended < rows
+               && Clock::now() >= runStart + std::chrono::duration_cast<Clock::duration>(interval * appended)) {
+            const Clock::time_point start = Clock::now();
+            maker.append();
+            QMetaObject::invokeMethod(list, "forceLayout");
+            const double ms = msSince(start);
+            appendMs.push_back(ms);
+            appendedSinceFrame += ms;
+            ++appended;
+            if (appended % 1000 == 0) {
+                rssAtThousands.push_back(residentKb());
+                std::printf("swaps %d contentY %f\n", swaps, list->property("contentY").toDouble());
+                std::printf("%6d rows, %.0f s, resident %ld KB\n", appended, msSince(runStart) / 1000,
+                            rssAtThousands.back());
+                std::fflush(stdout);
+            }
+        }
+        if (appended >= rows) {
+            tick.stop();
+            QTimer::singleShot(300, &app, &QCoreApplication::quit);
+        }
+    });
+    tick.start();
+    app.exec();
+
+    const double seconds = msSince(runStart) / 1000;
+    std::printf("\nchat feed: %d rows at %.0f rows/s (%.1f s), platform %s, scene graph %s\n", rows, rate, seconds,
+                qPrintable(QGuiApplication::platformName()),
+                qPrintable(QQuickWindow::sceneGraphBackend().isEmpty() ? QStringLiteral("default")
+                                                                       : QQuickWindow::sceneGraphBackend()));
+    std::printf("append per row (delegate included): mean %.3f ms, p99 %.3f ms, worst %.3f ms\n", mean(appendMs),
+                percentile(appendMs, 0.99), worst(appendMs));
+    std::printf("frames: %zu; frame time p99 %.2f ms, worst %.2f ms\n", frameMs.size(), percentile(frameMs, 0.99),
+                worst(frameMs));
+    std::printf("GUI busy before a frame (appends + frame): p99 %.2f ms, worst %.2f ms; over 16 ms: %zu\n",
+                percentile(busyMs, 0.99), worst(busyMs),
+                size_t(std::count_if(busyMs.begin(), busyMs.end(), [](double ms) { return ms > 16; })));
+    if (!rssAtThousands.empty()) {
+        const double perThousand = double(rssAtThousands.back() - rssStart) / (double(appended) / 1000);
+        std::printf("memory: %ld KB before, %ld KB after; %.0f KB per 1,000 rows\n", rssStart, rssAtThousands.back(),
+                    perThousand);
+    }
+    std::printf("aim: no frame over 16 ms at 100 rows/s -> %s\n", worst(busyMs) <= 16 ? "met" : "NOT met");
+    return 0;
+}

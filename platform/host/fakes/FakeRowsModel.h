@@ -1,0 +1,38 @@
+#pragma once
+// A list model over rows of named values, with `count` as QML list models
+// have it. The room pages' list fakes build on it: each adds the members of
+// its context object and fills the rows with sample data.
+#include <QAbstractListModel>
+#include <QStringList>
+#include <QVariantMap>
+#include <QVector>
+
+class FakeRowsModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+public:
+    // roles: the names the views read, in role order.
+    FakeRowsModel(const QStringList &roles, QObject *parent);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    int count() const { return m_rows.size(); }
+
+    // For the fakes.
+    void setRows(const QVector<QVariantMap> &rows);
+    void appendRows(const QVector<QVariantMap> &rows);
+    void removeRowAt(int row);
+    QVariant value(int row, const QString &role) const;
+    void setValue(int row, const QString &role, const QVariant &value);
+    // The first row whose role holds value, or -1.
+    int findRow(const QString &role, const QVariant &value) const;
+
+signals:
+    void countChanged();
+
+private:
+    QStringList m_roles;
+    QVector<QVariantMap> m_rows;
+};

@@ -1,0 +1,133 @@
+#include "RoomListFake.h"
+
+#include "CallLog.h"
+#include "HostContext.h"
+
+namespace {
+const QStringList kTitles = {
+        QStringLiteral("深夜电台 · 陪你聊到天亮"), QStringLiteral("周末开黑车队"), QStringLiteral("今晚唱给你听"),
+        QStringLiteral("治愈系树洞"),             QStringLiteral("新人交友大厅"), QStringLiteral("王者五排上分"),
+        QStringLiteral("古风戏腔小剧场"),         QStringLiteral("失眠的人来这里"), QStringLiteral("和平精英四排"),
+        QStringLiteral("民谣吉他弹唱"),           QStringLiteral("情感咨询室"),   QStringLiteral("一起来玩你画我猜"),
+};
+const QStringList kHosts = {QStringLiteral("晚风"), QStringLiteral("小鹿乱撞"), QStringLiteral("阿树"),
+                            QStringLiteral("橘子汽水"), QStringLiteral("星河"), QStringLiteral("不二"),
+                            QStringLiteral("山海")};
+const QStringList kTags = {QStringLiteral("交友"), QStringLiteral("电台"), QStringLiteral("点唱"),
+                           QStringLiteral("开黑"), QStringLiteral("情感")};
+const QStringList kCovers = {QStringLiteral("qrc:/host/sample/room_party.png"),
+                             QStringLiteral("qrc:/host/sample/room_radio.png"),
+                             QStringLiteral("qrc:/host/sample/room_game.png")};
+} // namespace
+
+RoomRowsModel::RoomRowsModel(const QString &logName, QObject *parent)
+    : FakeRowsModel({QStringLiteral("roomId"), QStringLiteral("roomTitle"), QStringLiteral("hostInfo"),
+                     QStringLiteral("roomCover"), QStringLiteral("roomTag"), QStringLiteral("coverMask"),
+                     QStringLiteral("leftIsApng"), QStringLiteral("coverMaskRight"), QStringLiteral("rightIsApng"),
+                     QStringLiteral("lockBaoHallIcon"), QStringLiteral("onlineCount"), QStringLiteral("select"),
+                     QStringLiteral("templet")},
+                    parent)
+    , m_logName(logName)
+{
+}
+
+QVector<QVariantMap> RoomRowsModel::samples(int list, int page, int size)
+{
+    QVector<QVariantMap> rooms;
+    for (int i = 0; i < size; ++i) {
+        const int n = list * 7 + page * size + i;
+        // A few cards carry overlay pictures and a badge; the service's
+        // pictures are not in the sample set, so they show nothing here.
+        rooms << QVariantMap{
+                {QStringLiteral("roomId"), QString::number(300000 + list * 10000 + page * 100 + i)},
+                {QStringLiteral("roomTitle"), kTitles.at(n % kTitles.size())},
+                {QStringLiteral("hostInfo"), QStringLiteral("主持：") + kHosts.at(n % kHosts.size())},
+                {QStringLiteral("roomCover"), kCovers.at(n % kCovers.size())},
+                {QStringLiteral("roomTag"), kTags.at(n % kTags.size())},
+                {QStringLiteral("coverMask"),
+                 n % 5 == 1 ? QStringLiteral("qrc:/resource/main/cover_mask_hot.apng") : QString()},
+                {QStringLiteral("leftIsApng"), n % 5 == 1},
+                {QStringLiteral("coverMaskRight"),
+                 n % 7 == 3 ? QStringLiteral("qrc:/resource/main/cover_mask_new.png") : QString()},
+                {QStringLiteral("rightIsApng"), false},
+                {QStringLiteral("lockBaoHallIcon"),
+                 n % 6 == 2 ? QStringLiteral("qrc:/resource/main/icon_room_lock.png") : QString()},
+                {QStringLiteral("onlineCount"), (n * 37) % 900 + 3},
+                {QStringLiteral("select"), false},
+                {QStringLiteral("templet"), n % 3 + 1}};
+    }
+    return rooms;
+}
+
+void RoomRowsModel::record(const QString &method, const QVariantList &args)
+{
+    CallLog::instance()->record(m_logName, method, args);
+}
+
+void RoomRowsModel::toggleSelection(const QString &roomId)
+{
+    const int row = findRow(QStringLiteral("roomId"), roomId);
+    if (row < 0)
+        return;
+    setValue(row, QStringLiteral("select"), !value(row, QStringLiteral("select")).toBool());
+    notifySelection();
+}
+
+void RoomRowsModel::setRooms(const QVector<QVariantMap> &rooms)
+{
+    setRows(rooms);
+    notifySelection();
+}
+
+void RoomRowsModel::removeSelected()
+{
+    for (int row = count() - 1; row >= 0; --row) {
+        if (value(row, QStringLiteral("select")).toBool())
+            removeRowAt(row);
+    }
+    notifySelection();
+}
+
+void RoomRowsModel::clearSelection()
+{
+    for (int row = 0; row < count(); ++row)
+        setValue(row, QStringLiteral("select"), false);
+    notifySelection();
+}
+
+bool RoomRowsModel::hasSelection() const
+{
+    return findRow(QStringLiteral("select"), true) >= 0;
+}
+
+void RoomRowsModel::notifySelection()
+{
+    if (selectionChanged)
+        selectionChanged();
+}
+
+void RoomListFake::setEnterRoomId(const QString &roomId)
+{
+    if (m_enterRoomId == roomId)
+        return;
+    m_enterRoomId = roomId;
+    emit enterRoomIdChanged();
+}
+
+void RoomListFake::enterRoom(const QString &roomId)
+{
+    record(QStringLiteral("enterRoom"), {roomId});
+}
+
+void SelectableRoomListFake::changeSelected(const QString &roomId)
+{
+    record(QStringLiteral("changeSelected"), {roomId});
+    toggleSelection(roomId);
+}
+
+// The user's own rooms (page "我的房间"): a list model of rooms with their templates.
+static const bool myRoomListModelRegistered = Host::registerFake("myRoomListModel", [](QObject *parent) -> QObject * {
+    auto *rooms = new RoomRowsModel(QStringLiteral("myRoomListModel"), parent);
+    rooms->setRooms(RoomRowsModel::samples(9, 0, 3));
+    return rooms;
+});

@@ -1,0 +1,69 @@
+#pragma once
+// Lists of rooms as the room pages show them, in three steps of what their
+// context objects offer:
+// - RoomRowsModel: the rows (`myRoomListModel`);
+// - RoomListFake: also `enterRoomId` and `enterRoom` (`recentRoom.model`,
+//   `searchViewModel.roomPage`);
+// - SelectableRoomListFake: also `changeSelected` (the lobby's `roomListModel.model`).
+// Calls are recorded under the name given at construction.
+#include "FakeRowsModel.h"
+
+#include <functional>
+
+class RoomRowsModel : public FakeRowsModel
+{
+    Q_OBJECT
+public:
+    RoomRowsModel(const QString &logName, QObject *parent);
+
+    // Sample rooms of one list (`list` picks titles and covers), ids unique per list and page.
+    static QVector<QVariantMap> samples(int list, int page, int size);
+
+    // For the other fakes.
+    void setRooms(const QVector<QVariantMap> &rooms);
+    void removeSelected();
+    void clearSelection();
+    bool hasSelection() const;
+    // Called after every change of the selection.
+    std::function<void()> selectionChanged;
+
+protected:
+    void record(const QString &method, const QVariantList &args);
+    void toggleSelection(const QString &roomId);
+
+private:
+    void notifySelection();
+
+    QString m_logName;
+};
+
+class RoomListFake : public RoomRowsModel
+{
+    Q_OBJECT
+    // The room being entered: its card shows the entering animation.
+    Q_PROPERTY(QString enterRoomId READ enterRoomId WRITE setEnterRoomId NOTIFY enterRoomIdChanged)
+public:
+    using RoomRowsModel::RoomRowsModel;
+
+    QString enterRoomId() const { return m_enterRoomId; }
+    void setEnterRoomId(const QString &roomId);
+
+    // Entering is the outside logic's (it opens the room page); recorded only.
+    Q_INVOKABLE void enterRoom(const QString &roomId);
+
+signals:
+    void enterRoomIdChanged();
+
+private:
+    QString m_enterRoomId;
+};
+
+class SelectableRoomListFake : public RoomListFake
+{
+    Q_OBJECT
+public:
+    using RoomListFake::RoomListFake;
+
+    // Toggles the room's selection in the favourites editor.
+    Q_INVOKABLE void changeSelected(const QString &roomId);
+};

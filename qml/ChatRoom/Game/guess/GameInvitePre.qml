@@ -1,0 +1,21 @@
+import QtQuick 2.12
+
+// Filled in when the draw-and-guess windows land.
+Item {
+    property int gameStep: 0
+    property bool gameInvotor: false
+
+    function showAndActive() {
+        visible = true
+    }
+
+    function close() {
+        visible = false
+    }
+
+    function hide() {
+        visible = false
+    }
+
+    visible: false
+}

@@ -1,0 +1,68 @@
+import QtQuick 2.12
+import "../../Common"
+
+// An emoji sent in the room: the sender's header and the animated emoji,
+// played three times, in the sender's chat bubble.
+Item {
+    id: root
+
+    property var user: itemData.userInfo
+    property int pendantTip: itemData.showPendantTip || 0
+
+    width: Math.max(header.width, 55 + emoji.width, tip.visible ? tip.width + 50 : 0)
+    height: 66 + (tip.visible ? tip.textHeight + 23 : 0)
+
+    UserInfo {
+        id: header
+    }
+
+    Item {
+        id: bubble
+        objectName: "bubble"
+
+        x: 30
+        y: 17
+        width: emoji.width + 32
+        height: emoji.height + 24
+
+        BorderImage {
+            anchors.fill: parent
+            source: root.user.msgBubbleImg || ""
+            cache: false
+            border.left: 21
+            border.top: 21
+            border.right: 21
+            border.bottom: 21
+        }
+
+        CommonAnimateImage {
+            id: emoji
+            objectName: "emoji"
+            width: 30
+            height: 30
+            anchors.centerIn: parent
+            imageCrop: true
+            playCount: 3
+            cacheSource: itemData.emojiUrl || ""
+        }
+
+        MouseArea {
+            objectName: "bubbleMouse"
+            anchors.fill: parent
+            acceptedButtons: Qt.RightButton
+            onClicked: {
+                if (!root.user.noBubbleImg)
+                    root.user.onBubbleImgClick()
+            }
+        }
+    }
+
+    PendantTip {
+        id: tip
+        objectName: "pendantTip"
+        x: 30
+        anchors.top: bubble.bottom
+        anchors.topMargin: 4
+        tip: root.pendantTip
+    }
+}

@@ -1,0 +1,115 @@
+import QtQuick 2.12
+import "../../Common"
+import "../Guard"
+
+// The header of a chat row: the avatar, then the nickname and its badges
+// (warning, taillight, noble, tags, guard medal), from `itemData.userInfo`.
+Item {
+    id: root
+
+    property bool avaVisible: true
+    property var user: itemData.userInfo
+    property var guardTagModel: user.guardTagModel || ({})
+
+    width: row.width
+    height: avaVisible ? 30 : 20
+
+    Row {
+        id: row
+        spacing: 5
+
+        AnimationAvaItem {
+            objectName: "avatar"
+            width: 25
+            height: 25
+            visible: root.avaVisible
+            imageCrop: true
+            avaImageSource: root.user.avaUrl || ""
+            onAvaClicekd: root.user.onAvaClicked(root.user.uid)
+        }
+
+        Row {
+            id: nameRow
+            objectName: "nameRow"
+            y: -5
+            spacing: 5
+
+            Image {
+                objectName: "warning"
+                width: 18
+                height: 18
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !!root.user.showWarning
+                source: "qrc:/resource/common/warning.png"
+            }
+
+            PlainText {
+                objectName: "nickName"
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.user.nickName || ""
+                color: root.user.nickNameColor || "#FFA2A3A5"
+                font.pixelSize: 14
+                font.weight: Font.Medium
+
+                MouseArea {
+                    objectName: "nickNameMouse"
+                    anchors.fill: parent
+                    onClicked: root.user.onAvaClicked(root.user.uid)
+                }
+            }
+
+            CommonAnimateImage {
+                objectName: "taillight"
+                height: 18
+                width: sourceSize.height > 0 ? Math.round(sourceSize.width * height / sourceSize.height) : 0
+                anchors.verticalCenter: parent.verticalCenter
+                visible: cacheSource !== ""
+                fillMode: Image.PreserveAspectFit
+                suffix: ".apng"
+                playing: true
+                cacheSource: root.user.nicknameTaillight || ""
+
+                MouseArea {
+                    objectName: "taillightMouse"
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: root.user.onNicknameTaillightClick(root.user.uid, root.user.nickLightId,
+                                                                  root.user.nickName)
+                }
+            }
+
+            NobleTag {
+                anchors.verticalCenter: parent.verticalCenter
+                rank: root.user.superNobleRank || 0
+                isSuper: !!root.user.superNoble
+                url: root.user.nobleIcon || ""
+            }
+
+            Repeater {
+                model: root.user.tags || []
+
+                CommonImage {
+                    height: 18
+                    width: sourceSize.height > 0 ? Math.round(sourceSize.width * height / sourceSize.height) : 0
+                    anchors.verticalCenter: parent.verticalCenter
+                    fillMode: Image.PreserveAspectFit
+                    mipmap: true
+                    imageCrop: false
+                    cacheSource: modelData
+                }
+            }
+
+            GuardTag {
+                objectName: "guardTag"
+                height: 18
+                anchors.verticalCenter: parent.verticalCenter
+                guardName: root.guardTagModel.customizedName || ""
+                fmNameColor: root.guardTagModel.textColour || (isGold ? "#FFFFC03B" : "#FF69C5E4")
+                fmName: root.guardTagModel.fmName || ""
+                isGold: !!root.guardTagModel.gold
+                url: root.guardTagModel.iconUrl || ""
+                level: root.guardTagModel.level || 0
+            }
+        }
+    }
+}

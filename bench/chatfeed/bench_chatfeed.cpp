@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <malloc.h>
 #include <random>
 #include <unistd.h>
 #include <vector>
@@ -46,6 +47,13 @@ long residentKb()
         return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+// Bytes of the C heap in use (the resident size moves in pages and keeps
+// what the allocator holds on to).
+double heapKb()
+{
+    return double(mallinfo2().uordblks) / 1024;
 }
 
 double percentile(std::vector<double> values, double p)
@@ -197,9 +205,7 @@ int main(int argc, char **argv)
             inFrame = true;
         }
     }, Qt::DirectConnection);
-    int swaps = 0;
     QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
-        ++swaps;
         if (!inFrame)
             return;
         const double frame = msSince(frameStart);
@@ -209,25 +215,30 @@ int main(int argc, char **argv)
         inFrame = false;
     }, Qt::DirectConnection);
 
-    // Settle the first frames before measuring.
+    // Warm up: the first view of each kind loads its type, the first texts
+    // fill the glyph caches. Then settle before measuring.
+    RowMaker maker(model);
+    for (int i = 0; i < 100; ++i)
+        maker.append();
     QElapsedTimer settle;
     settle.start();
-    while (settle.elapsed() < 500)
+    while (settle.elapsed() < 1000)
         app.processEvents(QEventLoop::AllEvents, 50);
     frameMs.clear();
     busyMs.clear();
+    appendedSinceFrame = 0;
 
-    RowMaker maker(model);
-    if (qEnvironmentVariableIsSet("MODEL_ONLY")) {
-        auto *lone = new RoomMsgListModel(QStringLiteral("x"));
-        RowMaker m2(lone);
-        long before = residentKb();
-        for (int i = 0; i < 5000; ++i) m2.append();
-        std::printf("model only: %ld KB per 1000 rows\n", (residentKb() - before) / 5);
-        return 0;
-    }
+    // Memory is compared with garbage collected and deletions done.
+    const auto collect = [&] {
+        view.engine()->collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        malloc_trim(0);
+    };
+    collect();
     const long rssStart = residentKb();
+    const double heapStart = heapKb();
     std::vector<long> rssAtThousands;
+    std::vector<double> heapAtThousands;
     int appended = 0;
     const auto interval = std::chrono::duration<double>(1.0 / rate);
     const Clock::time_point runStart = Clock::now();
@@ -247,9 +258,11 @@ int main(int argc, char **argv)
             ++appended;
             if (appended % 1000 == 0) {
                 rssAtThousands.push_back(residentKb());
-                std::printf("swaps %d contentY %f\n", swaps, list->property("contentY").toDouble());
-                std::printf("%6d rows, %.0f s, resident %ld KB\n", appended, msSince(runStart) / 1000,
-                            rssAtThousands.back());
+                heapAtThousands.push_back(heapKb());
+                const long previous = rssAtThousands.size() > 1 ? rssAtThousands.at(rssAtThousands.size() - 2) : rssStart;
+                std::printf("%6d rows, %.0f s, resident %ld KB (%+ld KB), heap in use %.0f KB\n", appended,
+                            msSince(runStart) / 1000, rssAtThousands.back(), rssAtThousands.back() - previous,
+                            heapAtThousands.back());
                 std::fflush(stdout);
             }
         }
@@ -260,6 +273,9 @@ int main(int argc, char **argv)
     });
     tick.start();
     app.exec();
+    collect();
+    const double heapEnd = heapKb();
+    const long rssEnd = residentKb();
 
     const double seconds = msSince(runStart) / 1000;
     std::printf("\nchat feed: %d rows at %.0f rows/s (%.1f s), platform %s, scene graph %s\n", rows, rate, seconds,
@@ -273,11 +289,9 @@ int main(int argc, char **argv)
     std::printf("GUI busy before a frame (appends + frame): p99 %.2f ms, worst %.2f ms; over 16 ms: %zu\n",
                 percentile(busyMs, 0.99), worst(busyMs),
                 size_t(std::count_if(busyMs.begin(), busyMs.end(), [](double ms) { return ms > 16; })));
-    if (!rssAtThousands.empty()) {
-        const double perThousand = double(rssAtThousands.back() - rssStart) / (double(appended) / 1000);
-        std::printf("memory: %ld KB before, %ld KB after; %.0f KB per 1,000 rows\n", rssStart, rssAtThousands.back(),
-                    perThousand);
-    }
+    const double thousands = double(appended) / 1000;
+    std::printf("memory per 1,000 rows: heap in use %.0f KB, resident %.0f KB (heap %.0f KB before, %.0f KB after)\n",
+                (heapEnd - heapStart) / thousands, double(rssEnd - rssStart) / thousands, heapStart, heapEnd);
     std::printf("aim: no frame over 16 ms at 100 rows/s -> %s\n", worst(busyMs) <= 16 ? "met" : "NOT met");
     return 0;
 }

@@ -64,16 +64,15 @@ class tst_ChatRoad : public QObject
 
     QString rowText(int row) const
     {
-        auto *data = qobject_cast<QQmlPropertyMap *>(history()->itemDataAt(row));
-        return data ? data->value(QStringLiteral("textStr")).toString() : QString();
+        ChatRowData *data = history()->itemDataAt(row);
+        return data ? data->textStr : QString();
     }
 
     QString rowNick(int row) const
     {
-        auto *data = qobject_cast<QQmlPropertyMap *>(history()->itemDataAt(row));
-        auto *user = data ? qobject_cast<QQmlPropertyMap *>(data->value(QStringLiteral("userInfo")).value<QObject *>())
-                          : nullptr;
-        return user ? user->value(QStringLiteral("nickName")).toString() : QString();
+        ChatRowData *data = history()->itemDataAt(row);
+        auto *user = data ? qobject_cast<ChatUserData *>(data->userInfo) : nullptr;
+        return user ? user->nickName : QString();
     }
 
     QString fieldText() const { return item("inputEdit")->property("text").toString(); }

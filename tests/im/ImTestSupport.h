@@ -15,7 +15,9 @@
 // threads, QThread::wait) and reports Qt's own memory use as races: only
 // instrumented code (ours) is checked. The arguments of a queued signal are
 // copied by Qt's meta-type helpers, instantiated in our code, on the sending
-// thread and read on the receiving one after that invisible hand-over.
+// thread and read on the receiving one after that invisible hand-over; the
+// same holds for a functor posted with QMetaObject::invokeMethod, built on one
+// thread and called on the other.
 // (Defined here: every im test executable has this header in its one file.)
 extern "C" __attribute__((used)) const char *__tsan_default_options()
 {
@@ -23,7 +25,8 @@ extern "C" __attribute__((used)) const char *__tsan_default_options()
 }
 extern "C" __attribute__((used)) const char *__tsan_default_suppressions()
 {
-    return "race:QtMetaTypePrivate::QMetaTypeFunctionHelper\n";
+    return "race:QtMetaTypePrivate::QMetaTypeFunctionHelper\n"
+           "race:QtPrivate::QFunctorSlotObject\n";
 }
 
 // Waits at most 10 s for future; true when it is ready.

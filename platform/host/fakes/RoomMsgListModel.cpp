@@ -7,13 +7,6 @@
 
 namespace {
 
-QObject *withCppOwnership(QObject *object)
-{
-    // Rows hand these to the views; the model keeps them.
-    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
-    return object;
-}
-
 const ChatUser kHost{QStringLiteral("20001"), QStringLiteral("夜听主播"), QStringLiteral("qrc:/host/sample/user_moon.png"),
                      QStringLiteral("#FFFFB600"), {}};
 const ChatUser kFan{QStringLiteral("20002"), QStringLiteral("星星不眨眼"), QStringLiteral("qrc:/host/sample/user_star.png"),
@@ -31,21 +24,22 @@ RoomMsgListModel *sample(const char *name, QObject *parent)
 {
     auto *model = new RoomMsgListModel(QString::fromLatin1(name), parent);
     const QString which = model->name();
-    if (which == QLatin1String("normalMsgModel") || which == QLatin1String("historyMsgModel")) {
-        if (which == QLatin1String("normalMsgModel")) {
-            model->appendPureText(QStringLiteral("欢迎来到深夜电台，请文明发言，共同维护良好的聊天环境。"),
-                                  QStringLiteral("#FF16AEF0"));
-            model->appendInOut(kGuest, QStringLiteral("进入了房间"), true);
-        }
+    const bool all = which == QLatin1String("normalMsgModel");
+    if (all) {
+        model->appendPureText(QStringLiteral("欢迎来到深夜电台，请文明发言，共同维护良好的聊天环境。"),
+                              QStringLiteral("#FF16AEF0"));
+        model->appendInOut(kGuest, QStringLiteral("进入了房间"), true);
+    }
+    if (all || which == QLatin1String("historyMsgModel")) {
         model->appendText(kHost, QStringLiteral("晚上好，今晚想听什么歌？"));
         model->appendText(kFan, QStringLiteral("来一首《夜空中最亮的星》吧"));
-        model->appendEmoji(kFan, QStringLiteral("qrc:/resource/chatroom/emoji/wave.gif"));
+        model->appendEmoji(kFan, QStringLiteral("qrc:/host/sample/noble_icon.png"));
     }
-    if (which == QLatin1String("normalMsgModel") || which == QLatin1String("rewardMsgModel"))
-        // Names in the gift text are escaped: the text is rich text.
+    if (all || which == QLatin1String("rewardMsgModel")) {
         model->appendReward(kFan,
                             QStringLiteral("送给 <font color=\"#FF16AEF0\">%1</font> 星光").arg(kHost.nickName.toHtmlEscaped()),
-                            QStringLiteral("qrc:/resource/chatroom/gift/star.png"), 10);
+                            QStringLiteral("qrc:/host/sample/diamond_level.png"), 10);
+    }
     return model;
 }
 
@@ -59,28 +53,41 @@ const bool kRegistered = Host::registerFake("normalMsgModel", [](QObject *p) -> 
 
 } // namespace
 
-ChatRowData::ChatRowData(const QString &owner, const QVariantMap &values, QObject *parent)
-    : QQmlPropertyMap(this, parent)
+ChatUserData::ChatUserData(const QString &owner, const ChatUser &user, QObject *parent)
+    : QObject(parent)
+    , avaUrl(user.avatar)
+    , uid(user.uid)
+    , nickName(user.nickName)
+    , nickNameColor(user.nickNameColor)
+    , guardTagModel(user.guardTag)
     , m_owner(owner)
 {
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        insert(it.key(), it.value());
-    withCppOwnership(this);
+}
+
+void ChatUserData::onAvaClicked(const QVariant &uid)
+{
+    CallLog::instance()->record(m_owner, QStringLiteral("onAvaClicked"), {uid});
+}
+
+void ChatUserData::onNicknameTaillightClick(const QVariant &uid, const QVariant &nickLightId, const QVariant &nickName)
+{
+    CallLog::instance()->record(m_owner, QStringLiteral("onNicknameTaillightClick"), {uid, nickLightId, nickName});
+}
+
+void ChatUserData::onBubbleImgClick()
+{
+    CallLog::instance()->record(m_owner, QStringLiteral("onBubbleImgClick"));
+}
+
+ChatRowData::ChatRowData(const QString &owner, QObject *parent)
+    : QObject(parent)
+    , m_owner(owner)
+{
 }
 
 void ChatRowData::onAvaClicked(const QVariant &uid)
 {
     CallLog::instance()->record(m_owner, QStringLiteral("onAvaClicked"), {uid});
-}
-
-void ChatRowData::onNicknameTaillightClick(const QVariant &uid, const QVariant &nickLightId, const QVariant &nickName)
-{
-    CallLog::instance()->record(m_owner, QStringLiteral("onNicknameTaillightClick"), {uid, nickLightId, nickName});
-}
-
-void ChatRowData::onBubbleImgClick()
-{
-    CallLog::instance()->record(m_owner, QStringLiteral("onBubbleImgClick"));
 }
 
 void ChatRowData::onWelcomeClicked()
@@ -112,11 +119,13 @@ QVariant RoomMsgListModel::data(const QModelIndex &index, int role) const
     const Row &row = m_rows.at(index.row());
     switch (role) {
     case QmlUrl:
-        return QStringLiteral("qrc:/qml/ChatRoom/MsgList/%1.qml").arg(row.kind);
+        return QStringLiteral("qrc:/qml/ChatRoom/MsgList/%1.qml").arg(QLatin1String(row.kind));
     case ItemData:
         return QVariant::fromValue<QObject *>(row.data);
-    case NicknameTaillight:
-        return row.taillight;
+    case NicknameTaillight: {
+        auto *user = qobject_cast<ChatUserData *>(row.data->userInfo);
+        return user ? user->nicknameTaillight : QString();
+    }
     default:
         return QVariant();
     }
@@ -127,104 +136,82 @@ QHash<int, QByteArray> RoomMsgListModel::roleNames() const
     return {{QmlUrl, "qmlUrl"}, {ItemData, "itemData"}, {NicknameTaillight, "nicknameTaillight"}};
 }
 
-ChatRowData *RoomMsgListModel::append(const QString &kind, const QVariantMap &itemData,
-                                      const QString &nicknameTaillight)
+ChatRowData *RoomMsgListModel::newRow()
 {
-    auto *data = new ChatRowData(m_name, itemData, this);
-    beginInsertRows(QModelIndex(), m_rows.size(), m_rows.size());
-    m_rows.append({kind, data, nicknameTaillight});
-    endInsertRows();
-    emit sigadd();
+    auto *data = new ChatRowData(m_name, this);
+    // Rows hand these to the views; the model keeps them.
+    QQmlEngine::setObjectOwnership(data, QQmlEngine::CppOwnership);
     return data;
 }
 
-QVariantMap RoomMsgListModel::userInfo(const ChatUser &user) const
+ChatUserData *RoomMsgListModel::newHeader(ChatRowData *row, const ChatUser &user)
 {
-    return {{QStringLiteral("avaUrl"), user.avatar},
-            {QStringLiteral("uid"), user.uid},
-            {QStringLiteral("showWarning"), false},
-            {QStringLiteral("nickName"), user.nickName},
-            {QStringLiteral("nickNameColor"), user.nickNameColor},
-            {QStringLiteral("nicknameTaillight"), QString()},
-            {QStringLiteral("nickLightId"), QString()},
-            {QStringLiteral("superNoble"), false},
-            {QStringLiteral("superNobleRank"), 0},
-            {QStringLiteral("nobleIcon"), QString()},
-            {QStringLiteral("tags"), QStringList()},
-            {QStringLiteral("guardTagModel"), user.guardTag},
-            {QStringLiteral("msgBubbleImg"), QString()},
-            {QStringLiteral("noBubbleImg"), true}};
+    auto *header = new ChatUserData(m_name, user, row);
+    QQmlEngine::setObjectOwnership(header, QQmlEngine::CppOwnership);
+    row->userInfo = header;
+    return header;
+}
+
+void RoomMsgListModel::append(const char *kind, ChatRowData *data)
+{
+    beginInsertRows(QModelIndex(), m_rows.size(), m_rows.size());
+    m_rows.append({kind, data});
+    endInsertRows();
+    emit sigadd();
 }
 
 void RoomMsgListModel::appendText(const ChatUser &user, const QString &text, const QString &textColor)
 {
-    auto *header = new ChatRowData(m_name, userInfo(user));
-    // The header goes with its row.
-    header->setParent(append(QStringLiteral("ImTextMsg"),
-           {{QStringLiteral("userInfo"), QVariant::fromValue<QObject *>(header)},
-            {QStringLiteral("textStr"), text},
-            {QStringLiteral("textColor"), textColor},
-            {QStringLiteral("showPendantTip"), 0}}));
+    ChatRowData *row = newRow();
+    newHeader(row, user);
+    row->textStr = text;
+    row->textColor = textColor;
+    append("ImTextMsg", row);
 }
 
 void RoomMsgListModel::appendEmoji(const ChatUser &user, const QString &emojiUrl)
 {
-    auto *header = new ChatRowData(m_name, userInfo(user));
-    // The header goes with its row.
-    header->setParent(append(QStringLiteral("EmojiMsg"),
-           {{QStringLiteral("userInfo"), QVariant::fromValue<QObject *>(header)},
-            {QStringLiteral("emojiUrl"), emojiUrl},
-            {QStringLiteral("showPendantTip"), 0}}));
+    ChatRowData *row = newRow();
+    newHeader(row, user);
+    row->emojiUrl = emojiUrl;
+    append("EmojiMsg", row);
 }
 
 void RoomMsgListModel::appendInOut(const ChatUser &user, const QString &text, bool welcome)
 {
-    auto *header = new ChatRowData(m_name, userInfo(user));
-    // The header goes with its row.
-    header->setParent(append(QStringLiteral("InOutMsg"),
-           {{QStringLiteral("userInfo"), QVariant::fromValue<QObject *>(header)},
-            {QStringLiteral("textStr"), text},
-            {QStringLiteral("welCome"), welcome}}));
+    ChatRowData *row = newRow();
+    newHeader(row, user);
+    row->textStr = text;
+    row->welCome = welcome;
+    append("InOutMsg", row);
 }
 
 void RoomMsgListModel::appendPureText(const QString &text, const QString &color, int fontSize)
 {
-    append(QStringLiteral("PureTextMsg"),
-           {{QStringLiteral("textStr"), text},
-            {QStringLiteral("textColor"), color},
-            {QStringLiteral("textFontSize"), fontSize}});
+    ChatRowData *row = newRow();
+    row->textStr = text;
+    row->textColor = color;
+    row->textFontSize = fontSize;
+    append("PureTextMsg", row);
 }
 
 void RoomMsgListModel::appendReward(const ChatUser &sender, const QString &textStr, const QString &giftUrl, int price)
 {
-    append(QStringLiteral("RewardMsg"),
-           {{QStringLiteral("showWarning"), false},
-            {QStringLiteral("rewardFromText"), sender.nickName},
-            {QStringLiteral("uid"), sender.uid},
-            {QStringLiteral("textStr"), textStr},
-            {QStringLiteral("giftUrl"), giftUrl},
-            {QStringLiteral("giftPrice"), price},
-            {QStringLiteral("showPrice"), false},
-            {QStringLiteral("isBackGift"), false},
-            {QStringLiteral("isNewGiftLight"), false},
-            {QStringLiteral("rewardBuffs"), QString()}});
+    ChatRowData *row = newRow();
+    row->rewardFromText = sender.nickName;
+    row->uid = sender.uid;
+    row->textStr = textStr;
+    row->giftUrl = giftUrl;
+    row->giftPrice = price;
+    append("RewardMsg", row);
 }
 
 QString RoomMsgListModel::kindAt(int row) const
 {
-    return row >= 0 && row < m_rows.size() ? m_rows.at(row).kind : QString();
+    return row >= 0 && row < m_rows.size() ? QLatin1String(m_rows.at(row).kind) : QString();
 }
 
-QObject *RoomMsgListModel::itemDataAt(int row) const
+ChatRowData *RoomMsgListModel::itemDataAt(int row) const
 {
     return row >= 0 && row < m_rows.size() ? m_rows.at(row).data : nullptr;
-}
-
-void RoomMsgListModel::clear()
-{
-    beginResetModel();
-    for (const Row &row : qAsConst(m_rows))
-        row.data->deleteLater();
-    m_rows.clear();
-    endResetModel();
 }

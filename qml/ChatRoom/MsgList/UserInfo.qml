@@ -58,31 +58,38 @@ Item {
                 }
             }
 
-            CommonAnimateImage {
-                objectName: "taillight"
-                height: 18
-                width: sourceSize.height > 0 ? Math.round(sourceSize.width * height / sourceSize.height) : 0
+            // The badges most rows do not have are made only for rows that
+            // have them: a busy feed makes a header per row.
+            Loader {
                 anchors.verticalCenter: parent.verticalCenter
-                visible: cacheSource !== ""
-                fillMode: Image.PreserveAspectFit
-                suffix: ".apng"
-                playing: true
-                cacheSource: root.user.nicknameTaillight || ""
+                active: !!root.user.nicknameTaillight
+                sourceComponent: CommonAnimateImage {
+                    objectName: "taillight"
+                    height: 18
+                    width: sourceSize.height > 0 ? Math.round(sourceSize.width * height / sourceSize.height) : 0
+                    fillMode: Image.PreserveAspectFit
+                    suffix: ".apng"
+                    playing: true
+                    cacheSource: root.user.nicknameTaillight
 
-                MouseArea {
-                    objectName: "taillightMouse"
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.user.onNicknameTaillightClick(root.user.uid, root.user.nickLightId,
-                                                                  root.user.nickName)
+                    MouseArea {
+                        objectName: "taillightMouse"
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: root.user.onNicknameTaillightClick(root.user.uid, root.user.nickLightId,
+                                                                      root.user.nickName)
+                    }
                 }
             }
 
-            NobleTag {
+            Loader {
                 anchors.verticalCenter: parent.verticalCenter
-                rank: root.user.superNobleRank || 0
-                isSuper: !!root.user.superNoble
-                url: root.user.nobleIcon || ""
+                active: !!root.user.nobleIcon
+                sourceComponent: NobleTag {
+                    rank: root.user.superNobleRank || 0
+                    isSuper: !!root.user.superNoble
+                    url: root.user.nobleIcon
+                }
             }
 
             Repeater {
@@ -99,16 +106,19 @@ Item {
                 }
             }
 
-            GuardTag {
-                objectName: "guardTag"
-                height: 18
+            Loader {
                 anchors.verticalCenter: parent.verticalCenter
-                guardName: root.guardTagModel.customizedName || ""
-                fmNameColor: root.guardTagModel.textColour || (isGold ? "#FFFFC03B" : "#FF69C5E4")
-                fmName: root.guardTagModel.fmName || ""
-                isGold: !!root.guardTagModel.gold
-                url: root.guardTagModel.iconUrl || ""
-                level: root.guardTagModel.level || 0
+                active: !!root.guardTagModel.iconUrl
+                sourceComponent: GuardTag {
+                    objectName: "guardTag"
+                    height: 18
+                    guardName: root.guardTagModel.customizedName || ""
+                    fmNameColor: root.guardTagModel.textColour || (isGold ? "#FFFFC03B" : "#FF69C5E4")
+                    fmName: root.guardTagModel.fmName || ""
+                    isGold: !!root.guardTagModel.gold
+                    url: root.guardTagModel.iconUrl
+                    level: root.guardTagModel.level || 0
+                }
             }
         }
     }

@@ -27,10 +27,10 @@ QString env(const char *name)
 }
 
 // "200:1 200:2" -> login reports (code, step).
-void scriptLogin(const QString &spec)
+void scriptLogin(const QString &script)
 {
     QJsonArray reports;
-    for (const QString &report : spec.split(' ', Qt::SkipEmptyParts)) {
+    for (const QString &report : script.split(' ', Qt::SkipEmptyParts)) {
         const QStringList parts = report.split(':');
         reports.append(QJsonObject{{"err_code", parts.at(0).toInt()}, {"login_step", parts.at(1).toInt()}});
     }

@@ -1,16 +1,19 @@
 // The client's two operations on the local-storage library's key-value store.
 #include <PublicStorage.h>
 
-#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QVariant>
 
 namespace {
 // Table names come from the caller's constants and go into the statement as
-// quoted names; keys and values only ever travel as bound parameters.
-QString tableName(const QSqlDatabase &db, const QString &table)
+// quoted names; keys and values only ever travel as bound parameters. The
+// quoting is our own: the driver's leaves a name alone that already looks
+// quoted, so a name could still end the statement.
+QString tableName(const QString &table)
 {
-    return db.driver()->escapeIdentifier(table, QSqlDriver::TableName);
+    QString quoted = table;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 } // namespace
 
@@ -21,7 +24,7 @@ bool KeyValueStore::load(const QString &table, const QString &key, QString *valu
         return false;
     }
     QSqlQuery query(m_db);
-    if (!query.prepare(QStringLiteral("SELECT * FROM %1 WHERE \"key\" = ?").arg(tableName(m_db, table))))
+    if (!query.prepare(QStringLiteral("SELECT * FROM %1 WHERE \"key\" = ?").arg(tableName(table))))
         return false;
     query.addBindValue(key);
     if (!query.exec() || !query.next())
@@ -36,7 +39,7 @@ bool KeyValueStore::save(const QString &table, const QString &key, const QString
         qCritical("save failed. db open failed.");
         return false;
     }
-    const QString name = tableName(m_db, table);
+    const QString name = tableName(table);
     QSqlQuery create(m_db);
     if (!create.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (\"key\" TEXT PRIMARY KEY, \"value\" TEXT)").arg(name)))
         return false;

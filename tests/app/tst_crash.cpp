@@ -279,6 +279,35 @@ private slots:
         QCOMPARE(read, QStringLiteral("kept"));
     }
 
+    // A table name is a name, whatever it looks like: one that already looks
+    // quoted, or holds brackets or a dot, cannot end the statement or reach
+    // another table.
+    void tableNamesAreOnlyNames_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("looks quoted") << "\"x\" ; DROP TABLE victim; --";
+        QTest::newRow("brackets") << "t[1] ; DROP TABLE victim; --]";
+        QTest::newRow("dotted") << "main.victim";
+    }
+    void tableNamesAreOnlyNames()
+    {
+        QFETCH(QString, table);
+        QSqlQuery setup(store()->m_db);
+        QVERIFY(setup.exec(QStringLiteral("DROP TABLE IF EXISTS victim")));
+        QVERIFY(setup.exec(QStringLiteral("CREATE TABLE victim (\"key\" TEXT PRIMARY KEY, \"value\" TEXT)")));
+        QVERIFY(setup.exec(QStringLiteral("INSERT INTO victim VALUES ('k', 'kept')")));
+
+        QVERIFY(store()->save(table, QStringLiteral("k"), QStringLiteral("written")));
+        QString read;
+        QVERIFY(store()->load(table, QStringLiteral("k"), &read));
+        QCOMPARE(read, QStringLiteral("written"));
+
+        QSqlQuery check(store()->m_db);
+        QVERIFY(check.exec(QStringLiteral("SELECT \"value\" FROM victim WHERE \"key\" = 'k'")));
+        QVERIFY(check.next());
+        QCOMPARE(check.value(0).toString(), QStringLiteral("kept"));
+    }
+
     void saveReplacesTheRow()
     {
         QVERIFY(store()->save(kTable, kKey, QStringLiteral("20210407")));

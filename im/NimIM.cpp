@@ -45,18 +45,10 @@ NimIM::NimIM() = default;
 
 NimIM::~NimIM()
 {
-    // Normally Uninit has ended the worker; never leave it running on a
-    // destroyed object.
-    if (m_worker) {
-        {
-            std::lock_guard<std::mutex> lock(m_taskMutex);
-            m_stopped = true;
-        }
-        m_taskCond.notify_one();
-        m_worker->join();
-        delete m_worker;
-        m_worker = nullptr;
-    }
+    // Normally Uninit has run; a started SDK must never keep callbacks or a
+    // worker pointing at a destroyed object.
+    if (m_worker)
+        Uninit();
 }
 
 void NimIM::Init(ImEnv env, QString dataDir)

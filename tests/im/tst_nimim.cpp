@@ -585,6 +585,18 @@ private slots:
         m_im.reset();
     }
 
+    void destroyedWithoutUninitLeavesNothingBehind()
+    {
+        start();
+        m_im.reset();
+        QStringList names;
+        for (const QJsonValue &call : nimsim::calls())
+            names << call.toObject()["name"].toString();
+        QVERIFY(names.contains("nim_client_cleanup2"));
+        // Nothing registered points at the destroyed back-end any more.
+        QVERIFY(!nimsim::deliver("disconnect"));
+    }
+
     void settingsSources_data()
     {
         QTest::addColumn<QString>("fromEnvironment");

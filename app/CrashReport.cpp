@@ -113,6 +113,8 @@ QString copyKeyFile(const char *resource, const char *prefix)
         QFile copy;
         if (fd >= 0 && copy.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
             copy.write(source.readAll());
+        else if (fd >= 0)
+            os::closeFile(fd);
     }
     return path;
 }

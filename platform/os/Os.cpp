@@ -16,11 +16,17 @@ namespace os {
 bool createNamedMutex(const QString &name, bool *alreadyExists)
 {
     *alreadyExists = false;
+    // The runtime folder is the user's own; the shared temporary folder is
+    // not, so there the user id is part of the name: another user's file can
+    // never stand in for ours, nor can a link.
     QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (dir.isEmpty() || !QFileInfo(dir).isDir())
+    QString fileName = name + QStringLiteral(".lock");
+    if (dir.isEmpty() || !QFileInfo(dir).isDir()) {
         dir = QDir::tempPath();
-    const QByteArray path = QFile::encodeName(dir + QLatin1Char('/') + name + QStringLiteral(".lock"));
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        fileName = QString::number(::getuid()) + QLatin1Char('-') + fileName;
+    }
+    const QByteArray path = QFile::encodeName(dir + QLatin1Char('/') + fileName);
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return false;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -18,9 +18,10 @@
 
 bool QmlTestSetup::isIgnorable(const QString &message)
 {
-    // Pictures of the resource bundle are stand-ins and may be missing.
+    // Pictures of the resource bundle are stand-ins and may be missing
+    // (some documents name them "qrc:resource/...", without the slash).
     static const QRegularExpression missingPicture(
-            QStringLiteral("(Cannot open:|Error Reading Animated Image File) (qrc:/resource/|file:|https?:)"
+            QStringLiteral("(Cannot open:|Error Reading Animated Image File) (qrc:/?resource/|file:|https?:)"
                            "|Error transferring|Host .* not found"));
     return missingPicture.match(message).hasMatch();
 }

@@ -7,4 +7,7 @@ QtObject {
 
     // Emitted by the views themselves, for the order logic.
     signal sigInitDisptop()
+    // The room is ready to show the current order; the category panel emits it
+    // when it closes after a postponed order card.
+    signal sigEnterRoomReady()
 }

@@ -3,6 +3,9 @@ import QtQml 2.12
 // Tool bar and personal-room modes.
 QtObject {
     property bool isIntimate: false
+    property bool isRoomMaster: false
+    // The user may take a seat (the order button of the category panel is live).
+    property bool upSeatVisible: true
 
     // Mode 9, the intimate mode, may add the chosen friend's uid and nickname.
     function switchRoomMode(mode, uid, nickName) {
@@ -12,5 +15,10 @@ QtObject {
         if (nickName !== undefined)
             args.push(nickName)
         fakeCallLog.record("RoomToolBarQmlModel", "switchRoomMode", args)
+    }
+
+    // An up-seat button; x and y are global screen coordinates.
+    function onUpSeatClicked(btnId, x, y) {
+        fakeCallLog.record("RoomToolBarQmlModel", "onUpSeatClicked", [btnId, x, y])
     }
 }

@@ -6,6 +6,8 @@ QtObject {
     property bool isRoomMaster: false
     // The user may take a seat (the order button of the category panel is live).
     property bool upSeatVisible: true
+    // The personal room's kind; 2 is the intimate room.
+    property int personalType: 0
 
     // Mode 9, the intimate mode, may add the chosen friend's uid and nickname.
     function switchRoomMode(mode, uid, nickName) {

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtTest 1.12
 import "qrc:/qml/ChatRoom/LeftArea/SeatArea"
 import "qrc:/qml/ChatRoom/LeftArea/ManyEntry"
+import "qrc:/qml/ChatRoom/LeftArea"
 
 // The seat area: which template the seat-area model picks and the height it
 // gives the area, the two noble barrage lanes, the tipping explanation and the
@@ -28,6 +29,31 @@ TestCase {
 
             SeatArea {
                 id: area
+            }
+        }
+    }
+
+    // The room page with the left column, which places the seat area.
+    Component {
+        id: roomPageWithColumn
+
+        Item {
+            id: hvlChatroom
+
+            property alias column: column
+
+            width: 1280
+            height: 708
+
+            RoomLeftArea {
+                id: column
+
+                width: 425
+                height: parent.height
+            }
+
+            Loader {
+                id: categoryPanel
             }
         }
     }
@@ -136,6 +162,24 @@ TestCase {
         tryCompare(area, "height", 0)
         RoomSeatAreaModel.functionCode = "BLACK_ROOM"
         tryCompare(area, "height", 216)
+    }
+
+    function test_sizeInTheLeftColumn_data() {
+        return [
+            { tag: "eight seats", tempType: 1, height: 284 },
+            { tag: "radio", tempType: 3, height: 243 },
+            { tag: "no template", tempType: 6, height: 0 }
+        ]
+    }
+
+    function test_sizeInTheLeftColumn(data) {
+        RoomSeatAreaModel.tempType = data.tempType
+        var page = createTemporaryObject(roomPageWithColumn, testCase.parent)
+        verify(page !== null)
+        var area = child(page.column, "seat")
+        compare(area.width, 425)
+        compare(area.height, data.height)
+        compare(child(page.column, "play").y, area.y + data.height + 16)
     }
 
     function test_laneFollowsItsObject_data() {

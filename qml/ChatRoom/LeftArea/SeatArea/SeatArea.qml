@@ -39,9 +39,10 @@ Item {
         return functionCode === "BLACK_ROOM" ? "Temp1To6" : ""
     }
 
-    width: 425
+    // Implicit, so the left column's layout gives the area this size.
     // Nothing loaded leaves the area 0 high, and the play area below grows.
-    height: seatTempLate.item ? seatTempLate.item.height : 0
+    implicitWidth: 425
+    implicitHeight: seatTempLate.item ? seatTempLate.item.height : 0
 
     Loader {
         id: seatTempLate

@@ -138,11 +138,16 @@ long crashExceptionFilter(os::ExceptionPointers *exceptionInfo)
         os::createPrivateFolder(folder); // one level: the data root itself is not created
     const QString dumpPath = folder + QLatin1Char('/')
             + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")) + QStringLiteral(".dmp");
-    const int file = os::createPrivateFile(dumpPath, true);
-    if (file < 0)
+    // The dump gets its name only when complete: an interrupted or failed
+    // write leaves no empty or partial dump for anyone to report.
+    os::PendingFile file = os::createPendingFile(dumpPath);
+    if (!file.isOpen())
         return os::kExceptionExecuteHandler;
-    const bool written = os::miniDumpWriteDump(exceptionInfo, file);
-    os::closeFile(file);
+    bool written = os::miniDumpWriteDump(exceptionInfo, file.fd);
+    if (written)
+        written = os::commitPendingFile(file, dumpPath);
+    else
+        os::discardPendingFile(file);
     if (written && shouldStartCrashReporter())
         os::startDetached(QStringLiteral("Faultwell.exe"), {buildCrashReportJson(dumpPath)});
     return os::kExceptionExecuteHandler;

@@ -43,7 +43,8 @@ int graphicsTestTimeoutMs()
 {
     bool ok = false;
     const int ms = qEnvironmentVariableIntValue("QUORVEL_GRAPHICS_TEST_TIMEOUT_MS", &ok);
-    return ok && ms >= 0 ? ms : 30000;
+    // Only a positive limit: zero would skip the check in a shipped client.
+    return ok && ms > 0 ? ms : 30000;
 }
 
 bool runPreflightChecks()

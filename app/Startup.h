@@ -20,5 +20,5 @@ void emptyWebEngineFolders(const QString &root);
 QString composeStyleSheet(const QString &qssPath = QStringLiteral(":/resource/qss/quorvel.qss"));
 
 // How long the graphics test may run: 30000 ms unless
-// QUORVEL_GRAPHICS_TEST_TIMEOUT_MS says otherwise (tests).
+// QUORVEL_GRAPHICS_TEST_TIMEOUT_MS gives another positive limit (tests).
 int graphicsTestTimeoutMs();

@@ -9,23 +9,49 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace os {
 
+namespace {
+
+// A folder of the user's own for the lock when there is no runtime folder:
+// "quorvel" in the XDG state folder, made 0700. The shared temporary folder
+// is never used: another user could hold a file of the lock's name there.
+QString privateLockFolder()
+{
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || !QDir::isAbsolutePath(state)) {
+        const QString home = qEnvironmentVariable("HOME");
+        if (home.isEmpty())
+            return QString();
+        state = home + QStringLiteral("/.local/state");
+    }
+    if (!QDir().mkpath(state))
+        return QString();
+    const QString folder = state + QStringLiteral("/quorvel");
+    const QByteArray path = QFile::encodeName(folder);
+    ::mkdir(path.constData(), 0700);
+    // Only a real folder of this user, open to nobody else, may hold the lock.
+    struct stat st;
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()
+        || (st.st_mode & 0077) != 0)
+        return QString();
+    return folder;
+}
+
+} // namespace
+
 bool createNamedMutex(const QString &name, bool *alreadyExists)
 {
     *alreadyExists = false;
-    // The runtime folder is the user's own; the shared temporary folder is
-    // not, so there the user id is part of the name: another user's file can
-    // never stand in for ours, nor can a link.
     QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    QString fileName = name + QStringLiteral(".lock");
-    if (dir.isEmpty() || !QFileInfo(dir).isDir()) {
-        dir = QDir::tempPath();
-        fileName = QString::number(::getuid()) + QLatin1Char('-') + fileName;
-    }
-    const QByteArray path = QFile::encodeName(dir + QLatin1Char('/') + fileName);
+    if (dir.isEmpty() || !QFileInfo(dir).isDir())
+        dir = privateLockFolder();
+    if (dir.isEmpty())
+        return false;
+    const QByteArray path = QFile::encodeName(dir + QLatin1Char('/') + name + QStringLiteral(".lock"));
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return false;
@@ -56,14 +82,37 @@ std::string localAppDataFolder()
     return folder;
 }
 
-std::string moduleFileName()
+namespace {
+
+// The program file the running image came from. Once that file is removed or
+// replaced (a package upgrade does this to a running client), the kernel
+// names it "<path> (deleted)"; the path the program was started from is the
+// name without that mark, unless a file of the marked name really is the
+// running program.
+std::string runningProgramPath()
 {
     char buf[4096];
     const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n <= 0)
         return std::string();
-    buf[n] = '\0';
-    std::string path(buf);
+    std::string path(buf, size_t(n));
+    static const std::string deleted = " (deleted)";
+    if (path.size() > deleted.size() && path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0) {
+        struct stat running;
+        struct stat named;
+        const bool same = ::stat("/proc/self/exe", &running) == 0 && ::stat(path.c_str(), &named) == 0
+                && running.st_dev == named.st_dev && running.st_ino == named.st_ino;
+        if (!same)
+            path.resize(path.size() - deleted.size());
+    }
+    return path;
+}
+
+} // namespace
+
+std::string moduleFileName()
+{
+    std::string path = runningProgramPath();
     if (path.size() >= size_t(maxPath))
         path.resize(maxPath - 1);
     return path;

@@ -7,7 +7,9 @@
 namespace os {
 
 // A named mutex held for the life of the process. Here: an exclusive flock on
-// "<runtime dir>/<name>.lock" (XDG_RUNTIME_DIR, else the temporary folder),
+// "<folder>/<name>.lock", the folder being XDG_RUNTIME_DIR or, without one,
+// "<XDG state home>/quorvel" (made 0700; ~/.local/state when unset), never a
+// folder that other users share;
 // opened close-on-exec so child processes never inherit it and a crashed
 // holder never blocks the next start. Returns false only when the lock could
 // not be set up at all; *alreadyExists tells whether another process holds it.
@@ -16,7 +18,8 @@ bool createNamedMutex(const QString &name, bool *alreadyExists);
 // The user's local application data folder (XDG data home), without a
 // trailing separator; at most maxPath - 1 bytes, as a fixed buffer would hold.
 std::string localAppDataFolder();
-// The running executable's full path.
+// The running executable's full path: the path it was started from, also
+// after that file was removed or replaced.
 std::string moduleFileName();
 
 constexpr int maxPath = 260;

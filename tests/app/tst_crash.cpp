@@ -3,6 +3,7 @@
 #include <PublicStorage.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -10,6 +11,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -18,6 +20,8 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 const QString kBinDir = QStringLiteral(QUORVEL_BIN_DIR);
@@ -160,6 +164,27 @@ struct CrashHome {
             out << f.absoluteFilePath();
         return out;
     }
+    // Every entry of the dump folder, hidden and temporary ones too.
+    QStringList dumpFolderEntries() const
+    {
+        return QDir(dumpFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    // The crash helper gets a short limit, so a stalled one cannot hold a test.
+    void limitHelper(int ms) { env.insert(QStringLiteral("QUORVEL_CRASH_HELPER_TIMEOUT_MS"), QString::number(ms)); }
+    void stallHelperAt(const QString &point) { env.insert(QStringLiteral("QUORVEL_CRASH_TEST_STALL"), point); }
+    // A copy of the child in a folder of its own, with the reporter beside it.
+    QString programCopy()
+    {
+        env.insert(QStringLiteral("LD_LIBRARY_PATH"), kBinDir);
+        const QString folder = home.filePath(QStringLiteral("bin"));
+        QDir().mkpath(folder);
+        const QString program = folder + QLatin1Char('/') + kChild;
+        if (!QFile::exists(program)) {
+            QFile::copy(kBinDir + QLatin1Char('/') + kChild, program);
+            QFile::link(kBinDir + QStringLiteral("/Faultwell"), folder + QStringLiteral("/Faultwell"));
+        }
+        return program;
+    }
     void clearDumps() const
     {
         for (const QString &d : dumps())
@@ -188,13 +213,13 @@ struct CrashResult {
     QDateTime ended;
 };
 
-CrashResult crash(const CrashHome &home, const QString &mode)
+CrashResult crash(const CrashHome &home, const QString &mode, const QString &program = kBinDir + QLatin1Char('/') + kChild)
 {
     CrashResult r;
     QProcess p;
     p.setProcessEnvironment(home.env);
     r.started = QDateTime::currentDateTime();
-    p.start(kBinDir + QLatin1Char('/') + kChild, {mode});
+    p.start(program, {mode});
     if (!p.waitForFinished(60000)) {
         p.kill();
         p.waitForFinished();
@@ -223,6 +248,38 @@ QString lldbThreadList(const QString &dump)
         p.waitForFinished();
     }
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The child processes of pid with their states ("R", "S", "T", "Z"...).
+QHash<int, QChar> childrenOf(int pid)
+{
+    QHash<int, QChar> out;
+    for (const QString &name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool numeric = false;
+        const int candidate = name.toInt(&numeric);
+        if (!numeric)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(candidate));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold anything, so read after its last ')'.
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields.at(1).toInt() == pid)
+            out.insert(candidate, QLatin1Char(fields.at(0).at(0)));
+    }
+    return out;
+}
+
+// A process that has ended (or is only left to be reaped).
+bool gone(int pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray text = stat.readAll();
+    const QByteArray state = text.mid(text.lastIndexOf(')') + 2, 1);
+    return state == "Z" || state == "X";
 }
 
 } // namespace
@@ -487,19 +544,29 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<int>("signalNumber");
         QTest::addColumn<int>("minThreads");
-        QTest::newRow("null write on a worker thread") << "null-worker" << int(SIGSEGV) << 2;
-        QTest::newRow("stack overflow") << "stack-overflow" << int(SIGSEGV) << 1;
-        QTest::newRow("abort") << "abort" << int(SIGABRT) << 1;
-        QTest::newRow("uncaught exception") << "exception" << int(SIGABRT) << 1;
+        // The function lldb names in the crashing thread's frame 0 (alternatives:
+        // C library builds name their signal-raising function differently).
+        QTest::addColumn<QString>("frame0");
+        QTest::newRow("null write on a worker thread") << "null-worker" << int(SIGSEGV) << 2 << "writeThroughNull";
+        QTest::newRow("stack overflow") << "stack-overflow" << int(SIGSEGV) << 1 << "recurse";
+        QTest::newRow("stack overflow on a worker thread") << "stack-overflow-worker" << int(SIGSEGV) << 2 << "recurse";
+        QTest::newRow("abort") << "abort" << int(SIGABRT) << 1 << "__pthread_kill_implementation|pthread_kill|raise";
+        QTest::newRow("uncaught exception") << "exception" << int(SIGABRT) << 1 << "onTerminate";
+        // What a package upgrade does to a running client: the program's file is replaced.
+        QTest::newRow("program file replaced before the crash") << "replaced-program" << int(SIGSEGV) << 1
+                                                                << "writeThroughNull";
     }
     void crashWritesDumpAndReports()
     {
         QFETCH(QString, mode);
         QFETCH(int, signalNumber);
         QFETCH(int, minThreads);
+        QFETCH(QString, frame0);
         CrashHome home;
         home.login(true);
-        const CrashResult run = crash(home, mode);
+        const bool replaced = mode == QLatin1String("replaced-program");
+        const QString program = replaced ? home.programCopy() : kBinDir + QLatin1Char('/') + kChild;
+        const CrashResult run = crash(home, mode, program);
         // The process ends by its signal, without hanging.
         QCOMPARE(run.status, QProcess::CrashExit);
         QCOMPARE(run.code, signalNumber);
@@ -531,14 +598,82 @@ private slots:
         // A logged-in user's crash leaves the stored day alone.
         QVERIFY(!QFile::exists(home.storePath()) || storedDate(StoreProbe(home.storePath()).db) == "<no table>");
 
+        if (replaced) {
+            // The crash was reported from the running image; the upgrade's file
+            // is still in place. Symbols come back the way a symbol store gives them.
+            QVERIFY(resource(program).startsWith("#!/bin/sh"));
+            QFile::remove(program);
+            QVERIFY(QFile::copy(kBinDir + QLatin1Char('/') + kChild, program));
+        }
         const QString threads = lldbThreadList(dumps.first());
         if (threads.isNull())
             QSKIP("lldb is not installed");
-        const QString crashing = QStringLiteral("\\* thread #\\d+: tid = %1, .*stop reason = signal %2")
-                .arg(run.tid, signalNumber == SIGSEGV ? QStringLiteral("SIGSEGV") : QStringLiteral("SIGABRT"));
+        // The crashing thread, stopped by the signal in the function that faulted.
+        const QString crashing = QStringLiteral("\\* thread #\\d+: tid = %1, 0x[0-9a-f]+ [^`\\n]*`(?:[^\\n]*?::)?(?:%2)(?:\\(| \\+|,)"
+                                                "[^\\n]*stop reason = signal %3")
+                .arg(run.tid, frame0, signalNumber == SIGSEGV ? QStringLiteral("SIGSEGV") : QStringLiteral("SIGABRT"));
         QVERIFY2(QRegularExpression(crashing).match(threads).hasMatch(), qPrintable(threads));
         QVERIFY2(threads.count(QRegularExpression(QStringLiteral("thread #\\d+: tid = "))) >= minThreads,
                  qPrintable(threads));
+    }
+
+    // Faults while the crash is handled: the client still ends within the
+    // limit, and there is either no dump and no report at all.
+    void faultDuringHandlingLeavesNoDump_data()
+    {
+        QTest::addColumn<QString>("stallAt");
+        QTest::addColumn<int>("limitMs");
+        QTest::addColumn<bool>("secondSignal");
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("helper stalled with the threads held, mid-write") << "mid-write" << 1500 << false << int(SIGSEGV);
+        QTest::newRow("helper stalled before holding the threads") << "before-stop" << 1500 << false << int(SIGSEGV);
+        QTest::newRow("second signal during handling") << "before-stop" << 30000 << true << int(SIGSEGV);
+    }
+    void faultDuringHandlingLeavesNoDump()
+    {
+        QFETCH(QString, stallAt);
+        QFETCH(int, limitMs);
+        QFETCH(bool, secondSignal);
+        QFETCH(int, signalNumber);
+        CrashHome home;
+        home.login(true);
+        home.limitHelper(limitMs);
+        home.stallHelperAt(stallAt);
+
+        QProcess child;
+        child.setProcessEnvironment(home.env);
+        QElapsedTimer clock;
+        clock.start();
+        child.start(kBinDir + QLatin1Char('/') + kChild, {secondSignal ? QStringLiteral("abort") : QStringLiteral("null-worker")});
+        QVERIFY(child.waitForStarted());
+        const int pid = int(child.processId());
+
+        // The helper, once it has stopped itself where the test asked.
+        int helper = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((helper = childrenOf(pid).key(QLatin1Char('T'))) != 0 || child.state() == QProcess::NotRunning,
+                                 20000);
+        QVERIFY2(helper != 0, "the helper never stalled");
+        if (secondSignal) {
+            QVERIFY(child.waitForReadyRead(5000) || child.canReadLine());
+            const int tid = QString::fromLatin1(child.readLine()).trimmed().section(QLatin1Char('='), 1).toInt();
+            QVERIFY(tid > 0);
+            // A second fatal signal to the thread that handles the crash ends the process at once.
+            QCOMPARE(int(syscall(SYS_tgkill, pid, tid, SIGSEGV)), 0);
+            QVERIFY(child.waitForFinished(10000));
+            QVERIFY(clock.elapsed() < limitMs);
+            // The helper, let go, finds nothing left to dump.
+            QCOMPARE(::kill(helper, SIGCONT), 0);
+        } else {
+            // The helper never moves again: the limit ends it and the client.
+            QVERIFY(child.waitForFinished(limitMs + 10000));
+        }
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(child.exitCode(), signalNumber);
+        QTRY_VERIFY_WITH_TIMEOUT(gone(helper), 10000);
+
+        QVERIFY2(home.dumpFolderEntries().isEmpty(), qPrintable(home.dumpFolderEntries().join(QLatin1Char(' '))));
+        QTest::qWait(300); // a reporter that was started would have written by now
+        QCOMPARE(home.reports().size(), 0);
     }
 
     void loggedOutCrashesReportedOncePerDay()

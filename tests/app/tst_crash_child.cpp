@@ -2,6 +2,8 @@
 // argument says. It follows the client's data-root rule (XDG_DATA_HOME).
 // QUORVEL_TEST_LOGIN="hvlNo|accId|userId|accessToken" signs a user in first.
 // Before crashing it prints "tid=<id>" for the thread that will crash.
+// "replaced-program" first moves another file over its own program file, as a
+// package upgrade does to a running client.
 #include <CrashReport.h>
 #include <LoginCache.h>
 
@@ -13,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <string>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
@@ -39,6 +43,25 @@ __attribute__((noinline)) int recurse(volatile char *previous, int depth)
     if (depth < 0)
         return 0;
     return recurse(frame, depth + 1) + frame[1];
+}
+
+// Puts a new file where this program's file was, the way an upgrade does:
+// written beside it, then renamed over it.
+bool replaceProgramFile()
+{
+    char buf[4096];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0)
+        return false;
+    const std::string path(buf, size_t(n));
+    const std::string next = path + ".new";
+    FILE *f = std::fopen(next.c_str(), "w");
+    if (!f)
+        return false;
+    std::fputs("#!/bin/sh\nexit 0\n", f);
+    std::fclose(f);
+    chmod(next.c_str(), 0755);
+    return std::rename(next.c_str(), path.c_str()) == 0;
 }
 
 void signIn()
@@ -71,6 +94,17 @@ int main(int argc, char *argv[])
     } else if (mode == "stack-overflow") {
         announce();
         return recurse(nullptr, 0);
+    } else if (mode == "stack-overflow-worker") {
+        std::thread worker([] {
+            announce();
+            recurse(nullptr, 0);
+        });
+        worker.join();
+    } else if (mode == "replaced-program") {
+        if (!replaceProgramFile())
+            return 4;
+        announce();
+        writeThroughNull();
     } else if (mode == "abort") {
         announce();
         std::abort();

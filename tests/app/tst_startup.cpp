@@ -1,3 +1,4 @@
+#include <Os.h>
 #include <SiblingRecord.h>
 #include <Services.h>
 #include <Startup.h>
@@ -7,6 +8,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 const QString kBinDir = QStringLiteral(QUORVEL_BIN_DIR);
@@ -248,6 +254,97 @@ private slots:
         } else {
             QVERIFY(!trace.contains(box));
             QVERIFY(trace.contains("login|ShowLoginForm"));
+        }
+    }
+
+    void graphicsTestLimit_data()
+    {
+        QTest::addColumn<QByteArray>("value"); // null: not set
+        QTest::addColumn<int>("limitMs");
+        QTest::newRow("not set") << QByteArray() << 30000;
+        QTest::newRow("a positive limit") << QByteArray("1500") << 1500;
+        QTest::newRow("zero would skip the check") << QByteArray("0") << 30000;
+        QTest::newRow("negative") << QByteArray("-1") << 30000;
+        QTest::newRow("not a number") << QByteArray("soon") << 30000;
+    }
+    void graphicsTestLimit()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(int, limitMs);
+        if (value.isNull())
+            qunsetenv("QUORVEL_GRAPHICS_TEST_TIMEOUT_MS");
+        else
+            qputenv("QUORVEL_GRAPHICS_TEST_TIMEOUT_MS", value);
+        QCOMPARE(graphicsTestTimeoutMs(), limitMs);
+        qunsetenv("QUORVEL_GRAPHICS_TEST_TIMEOUT_MS");
+    }
+
+    // Without a runtime folder the lock lives in a folder of the user's own,
+    // whatever lies in the shared temporary folder.
+    void lockWithoutRuntimeFolder_data()
+    {
+        QTest::addColumn<QString>("planted"); // what lies where the lock could be looked for
+        QTest::addColumn<bool>("setUp");
+        QTest::newRow("nothing") << "" << true;
+        QTest::newRow("a foreign file held in the shared temporary folder") << "foreign-shared" << true;
+        QTest::newRow("a link at the lock's path") << "link" << false;
+    }
+    void lockWithoutRuntimeFolder()
+    {
+        QFETCH(QString, planted);
+        QFETCH(bool, setUp);
+        QTemporaryDir state;
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray stateHome = qgetenv("XDG_STATE_HOME");
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_STATE_HOME", QFile::encodeName(state.filePath(QStringLiteral("state"))));
+        const QString name = QUuid::createUuid().toString();
+        const QString folder = state.filePath(QStringLiteral("state/quorvel"));
+        const QString lockPath = folder + QLatin1Char('/') + name + QStringLiteral(".lock");
+
+        int foreignFd = -1;
+        const QString shared = QDir::tempPath() + QLatin1Char('/') + QString::number(::getuid()) + QLatin1Char('-')
+                + name + QStringLiteral(".lock");
+        const QString linkTarget = state.filePath(QStringLiteral("elsewhere"));
+        if (planted == QLatin1String("foreign-shared")) {
+            // Another user's file of the lock's name, held by its owner.
+            foreignFd = ::open(QFile::encodeName(shared).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            QVERIFY(foreignFd >= 0);
+            if (::getuid() == 0)
+                QCOMPARE(::fchown(foreignFd, 65534, 65534), 0);
+            QCOMPARE(::flock(foreignFd, LOCK_EX | LOCK_NB), 0);
+        } else if (planted == QLatin1String("link")) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+            QVERIFY(QFile::link(linkTarget, lockPath));
+        }
+
+        bool held = true;
+        const bool result = os::createNamedMutex(name, &held);
+        bool heldAgain = false;
+        const bool second = os::createNamedMutex(name, &heldAgain);
+        if (foreignFd >= 0) {
+            ::close(foreignFd);
+            QFile::remove(shared);
+        }
+        if (!runtime.isNull())
+            qputenv("XDG_RUNTIME_DIR", runtime);
+        if (stateHome.isNull())
+            qunsetenv("XDG_STATE_HOME");
+        else
+            qputenv("XDG_STATE_HOME", stateHome);
+
+        QCOMPARE(result, setUp);
+        QVERIFY(!held);
+        QCOMPARE(QFile(folder).permissions(),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser
+                         | QFileDevice::WriteUser | QFileDevice::ExeUser);
+        QVERIFY(!QFile::exists(linkTarget)); // a planted link is never followed
+        if (setUp) {
+            QVERIFY(QFileInfo(lockPath).isFile());
+            // The lock is really held: a second take finds it taken.
+            QVERIFY(second);
+            QVERIFY(heldAgain);
         }
     }
 

@@ -7,6 +7,16 @@
 // the capture through a socket and waits for it. The helper runs the filter in
 // a clean process; the handler then ends the process by the original signal,
 // without a core dump.
+//
+// The helper stops the crashed process's threads while it reads them, the
+// waiting handler among them, so the time limit cannot rest on the handler
+// alone: the handler hands the helper an absolute deadline on the monotonic
+// clock, and the helper arms a timer that kills it (SIGKILL, which no stop
+// holds back) at that deadline; its death releases the stopped threads, and
+// the handler, measuring on the same clock, ends the process.
+//
+// Every thread the program starts gets an alternate signal stack (through
+// pthread_create below), so a stack overflow on any thread reaches the handler.
 #include "Crash.h"
 #include "CrashRecord.h"
 
@@ -20,7 +30,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
 #include <exception>
+#include <new>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/mman.h>
@@ -40,15 +52,18 @@ using crashdetail::CrashRecord;
 namespace {
 
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
-// The crashed process ends after this long even when its helper has not.
+// The crashed process ends after this long even when its helper has not;
+// QUORVEL_CRASH_HELPER_TIMEOUT_MS gives another positive limit (tests).
 constexpr long kHelperTimeoutMs = 60000;
-// A thread that crashes while another handles a crash waits this long for
-// that one to end the process, then ends it itself.
-constexpr long kSecondCrashWaitMs = kHelperTimeoutMs + 5000;
+// A thread that crashes while another handles a crash waits the limit and
+// this much more for that one to end the process, then ends it itself.
+constexpr long kSecondCrashGraceMs = 5000;
 constexpr size_t kHandoverCapacity = 16 * 1024;
 constexpr size_t kAltStackSize = 256 * 1024;
 
 TopLevelExceptionFilter g_filter = nullptr;
+long g_helperTimeoutMs = kHelperTimeoutMs;
+std::atomic<bool> g_threadStacks{false};
 CrashHandover g_handover;
 std::atomic<pid_t> g_handlingThread{0};
 static_assert(std::atomic<pid_t>::is_always_lock_free);
@@ -70,11 +85,34 @@ void sleepMs(long ms)
     }
 }
 
-long elapsedMs(const timespec &since)
+timespec monotonicNow()
 {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
+    return now;
+}
+
+long elapsedMs(const timespec &since)
+{
+    const timespec now = monotonicNow();
     return (now.tv_sec - since.tv_sec) * 1000 + (now.tv_nsec - since.tv_nsec) / 1000000;
+}
+
+timespec addMs(timespec at, long ms)
+{
+    at.tv_sec += ms / 1000;
+    at.tv_nsec += (ms % 1000) * 1000000L;
+    if (at.tv_nsec >= 1000000000L) {
+        at.tv_sec += 1;
+        at.tv_nsec -= 1000000000L;
+    }
+    return at;
+}
+
+bool reached(const timespec &deadline)
+{
+    const timespec now = monotonicNow();
+    return now.tv_sec > deadline.tv_sec || (now.tv_sec == deadline.tv_sec && now.tv_nsec >= deadline.tv_nsec);
 }
 
 // Every signal but the fatal ones is held off while a crash is handled, so no
@@ -144,16 +182,17 @@ void capture(int signalNumber, const siginfo_t *info, const ucontext_t *context)
     }
 }
 
-void waitForHelper(pid_t helper)
+// The deadline is on the monotonic clock, which runs on while the helper
+// holds this thread stopped: once let go after the deadline, it ends the
+// helper at once.
+void waitForHelper(pid_t helper, const timespec &deadline)
 {
-    timespec start{};
-    clock_gettime(CLOCK_MONOTONIC, &start);
     for (;;) {
         int status = 0;
         const pid_t done = waitpid(helper, &status, WNOHANG);
         if (done == helper || (done < 0 && errno != EINTR))
             return;
-        if (elapsedMs(start) > kHelperTimeoutMs) {
+        if (reached(deadline)) {
             kill(helper, SIGKILL);
             waitpid(helper, &status, 0);
             return;
@@ -162,7 +201,7 @@ void waitForHelper(pid_t helper)
     }
 }
 
-void runHelper()
+void runHelper(const timespec &deadline)
 {
     int channel[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel) != 0)
@@ -191,23 +230,26 @@ void runHelper()
     // Under a restricted ptrace policy (Yama) only a named process may trace
     // its ancestor; the helper reads the whole record before it attaches.
     prctl(PR_SET_PTRACER, helper, 0, 0, 0);
+    g_record.deadlineSec = deadline.tv_sec;
+    g_record.deadlineNsec = deadline.tv_nsec;
     if (sendAll(channel[0], &g_record, sizeof g_record))
         sendAll(channel[0], g_handoverData, g_record.handoverSize);
     close(channel[0]);
-    waitForHelper(helper);
+    waitForHelper(helper, deadline);
 }
 
 [[noreturn]] void handleCrash(int signalNumber, const siginfo_t *info, const ucontext_t *context)
 {
+    const timespec start = monotonicNow();
     const pid_t self = currentThreadId();
     pid_t handling = 0;
     if (!g_handlingThread.compare_exchange_strong(handling, self)) {
         // A crash inside the handler ends the process at once; a crash on
         // another thread waits for the first one, which ends the process.
+        // A dump the helper was still collecting is then never completed, and
+        // the helper writes none.
         if (handling != self) {
-            timespec start{};
-            clock_gettime(CLOCK_MONOTONIC, &start);
-            while (elapsedMs(start) < kSecondCrashWaitMs)
+            while (elapsedMs(start) < g_helperTimeoutMs + kSecondCrashGraceMs)
                 sleepMs(100);
         }
         endProcess(signalNumber);
@@ -219,7 +261,7 @@ void runHelper()
         g_record.handoverSize = uint32_t(n <= sizeof g_handoverData ? n : 0);
     }
     if (g_filter)
-        runHelper();
+        runHelper(addMs(start, g_helperTimeoutMs));
     endProcess(signalNumber);
 }
 
@@ -240,24 +282,72 @@ void onFatalSignal(int signalNumber, siginfo_t *info, void *context)
     handleCrash(SIGABRT, &info, &context);
 }
 
+// An alternate signal stack for the calling thread, so that a stack
+// overflow still reaches the handler; a guard page below it. Returns the
+// mapping (kAltStackSize + one page), or null.
+void *installAltStack()
+{
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    void *mapping = mmap(nullptr, page + kAltStackSize, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (mapping == MAP_FAILED)
+        return nullptr;
+    mprotect(mapping, page, PROT_NONE);
+    stack_t altStack{};
+    altStack.ss_sp = static_cast<char *>(mapping) + page;
+    altStack.ss_size = kAltStackSize;
+    if (sigaltstack(&altStack, nullptr) != 0) {
+        munmap(mapping, page + kAltStackSize);
+        return nullptr;
+    }
+    return mapping;
+}
+
+// The alternate stack of a thread the program started, released when the
+// thread ends (also by pthread_exit).
+struct ThreadAltStack {
+    void *mapping = nullptr;
+    ~ThreadAltStack()
+    {
+        if (!mapping)
+            return;
+        stack_t off{};
+        off.ss_flags = SS_DISABLE;
+        sigaltstack(&off, nullptr);
+        munmap(mapping, size_t(sysconf(_SC_PAGESIZE)) + kAltStackSize);
+    }
+};
+thread_local ThreadAltStack t_altStack;
+
+struct ThreadStart {
+    void *(*routine)(void *);
+    void *argument;
+};
+
+void *startWithAltStack(void *startInfo)
+{
+    const ThreadStart start = *static_cast<ThreadStart *>(startInfo);
+    delete static_cast<ThreadStart *>(startInfo);
+    t_altStack.mapping = installAltStack();
+    return start.routine(start.argument);
+}
+
+void readLimit()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("QUORVEL_CRASH_HELPER_TIMEOUT_MS", &ok);
+    g_helperTimeoutMs = ok && ms > 0 ? ms : kHelperTimeoutMs;
+}
+
 void installHandlers()
 {
     const ssize_t n = readlink("/proc/self/exe", g_programPath, sizeof g_programPath - 1);
     g_programPath[n > 0 ? n : 0] = '\0';
+    readLimit();
 
-    // An alternate stack, so a stack overflow of this thread still reaches the handler.
-    if (!g_altStack) {
-        void *stack = mmap(nullptr, kAltStackSize, PROT_READ | PROT_WRITE,
-                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
-        if (stack != MAP_FAILED)
-            g_altStack = stack;
-    }
-    if (g_altStack) {
-        stack_t altStack{};
-        altStack.ss_sp = g_altStack;
-        altStack.ss_size = kAltStackSize;
-        sigaltstack(&altStack, nullptr);
-    }
+    if (!g_altStack)
+        g_altStack = installAltStack();
+    g_threadStacks.store(true, std::memory_order_release);
 
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
@@ -299,6 +389,24 @@ QByteArray readAll(int fd)
     return data;
 }
 
+// The helper ends at the crashed process's deadline, whatever it is doing
+// then: a SIGKILL timer on the monotonic clock fires also while the helper is
+// stopped or blocked, and its end lets go of every thread it stopped.
+void armDeadline(const CrashRecord &record)
+{
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGKILL;
+    timer_t timer;
+    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0)
+        _exit(3); // without a deadline the helper must not touch the crashed process
+    itimerspec when{};
+    when.it_value.tv_sec = time_t(record.deadlineSec);
+    when.it_value.tv_nsec = long(record.deadlineNsec);
+    if (when.it_value.tv_sec <= 0 || timer_settime(timer, TIMER_ABSTIME, &when, nullptr) != 0)
+        _exit(3);
+}
+
 [[noreturn]] void runAsHelper(const QList<QByteArray> &args, TopLevelExceptionFilter filter,
                               const CrashHandover &handover)
 {
@@ -321,6 +429,8 @@ QByteArray readAll(int fd)
     if (record.magic != crashdetail::kRecordMagic || record.size != sizeof record
         || record.processId != getppid() || size_t(data.size()) != sizeof record + record.handoverSize)
         _exit(2);
+
+    armDeadline(record);
 
     static QByteArray program = args.at(0);
     static int argc = 1;
@@ -355,3 +465,25 @@ void setUnhandledExceptionFilter(TopLevelExceptionFilter filter, const CrashHand
 }
 
 } // namespace os
+
+// Every thread the program starts runs with an alternate signal stack once the
+// filter is installed (std::thread, QThread, thread pools and the libraries'
+// own threads all start here): without one, a stack overflow on that thread
+// would end the process before any handler could run.
+extern "C" int pthread_create(pthread_t *thread, const pthread_attr_t *attributes, void *(*routine)(void *),
+                              void *argument) noexcept
+{
+    using Create = int (*)(pthread_t *, const pthread_attr_t *, void *(*)(void *), void *);
+    static const Create create = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "pthread_create"));
+    if (!create)
+        return EAGAIN;
+    if (!os::g_threadStacks.load(std::memory_order_acquire))
+        return create(thread, attributes, routine, argument);
+    auto *start = new (std::nothrow) os::ThreadStart{routine, argument};
+    if (!start)
+        return create(thread, attributes, routine, argument);
+    const int result = create(thread, attributes, os::startWithAltStack, start);
+    if (result != 0)
+        delete start;
+    return result;
+}

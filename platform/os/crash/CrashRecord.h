@@ -26,6 +26,10 @@ struct CrashRecord {
     uint64_t faultAddress = 0;
     int32_t hasFpState = 0;
     uint32_t handoverSize = 0; // bytes that follow the record
+    // When the helper must be gone, on the system-wide monotonic clock: the
+    // helper ends itself then, whatever it is doing.
+    int64_t deadlineSec = 0;
+    int64_t deadlineNsec = 0;
     uint64_t gregs[NGREG] = {};
     uint8_t fpState[kFpStateSize] = {};
 };
@@ -33,6 +37,10 @@ struct CrashRecord {
 // The argument that makes a program start as the crash helper; the next
 // argument is the descriptor the record arrives on.
 inline constexpr char kHelperArgument[] = "--quorvel-crash-helper";
+
+// Tests stall the helper at a named point ("before-stop", "mid-write") with
+// this variable, the way a helper that hangs would.
+inline constexpr char kStallVariable[] = "QUORVEL_CRASH_TEST_STALL";
 
 // Hands all of data to put (a write-like call: bytes in, count or -1 out),
 // again after interruptions. Async-signal-safe when put is.

@@ -16,12 +16,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cpuid.h>
 #include <cstring>
 #include <ctime>
 #include <elf.h>
 #include <fcntl.h>
 #include <sys/ptrace.h>
+#include <sys/stat.h>
 #include <sys/uio.h>
 #include <sys/user.h>
 #include <sys/utsname.h>
@@ -220,6 +222,7 @@ struct Mapping {
     uint64_t end = 0;
     uint64_t offset = 0;
     quint64 inode = 0;
+    bool readable = false;
     QByteArray path;
 };
 
@@ -237,6 +240,7 @@ QVector<Mapping> parseMaps(const QByteArray &text)
         Mapping m;
         m.start = range.at(0).toULongLong(nullptr, 16);
         m.end = range.at(1).toULongLong(nullptr, 16);
+        m.readable = fields.at(1).startsWith('r');
         m.offset = fields.at(2).toULongLong(nullptr, 16);
         m.inode = fields.at(4).toULongLong();
         if (fields.size() > 5) {
@@ -269,14 +273,17 @@ const Mapping *mappingAt(const QVector<Mapping> &mappings, uint64_t address)
 // overflow it points into the guard gap below the mapping.
 constexpr uint64_t kStackGuardGap = 1024 * 1024;
 
-// The mapping that holds the stack sp points into.
+// The mapping that holds the stack sp points into. After an overflow sp may
+// lie in the guard gap below the main stack, or in the guard page at the foot
+// of a thread's stack; the stack is then the readable mapping above.
 const Mapping *stackAt(const QVector<Mapping> &mappings, uint64_t sp)
 {
-    if (const Mapping *m = mappingAt(mappings, sp))
-        return m;
+    const Mapping *at = mappingAt(mappings, sp);
+    if (at && at->readable)
+        return at;
     const Mapping *above = nullptr;
     for (const Mapping &m : mappings)
-        if (m.start > sp && m.start - sp <= kStackGuardGap && (!above || m.start < above->start))
+        if (m.readable && m.start > sp && m.start - sp <= kStackGuardGap && (!above || m.start < above->start))
             above = &m;
     return above;
 }
@@ -330,6 +337,13 @@ public:
         const bool signalStop = (status >> 16) == 0 && WSTOPSIG(status) != SIGTRAP;
         m_stopped.insert(tid, signalStop ? WSTOPSIG(status) : 0);
         return true;
+    }
+
+    // True while tid is still held stopped: the process has not ended since.
+    bool stillStopped(int tid) const
+    {
+        user_regs_struct regs;
+        return m_stopped.contains(tid) && ptrace(PTRACE_GETREGS, tid, nullptr, &regs) == 0;
     }
 
     bool registers(int tid, user_regs_struct *regs, user_fpregs_struct *fp) const
@@ -415,10 +429,40 @@ ContextAmd64 contextFromRecord(const CrashRecord &record)
 
 // --- Modules ----------------------------------------------------------------
 
-// The GNU build id of an ELF file, or nothing.
-QByteArray elfBuildId(const QByteArray &path)
+// A file mapped into the crashed process, as that process sees it. A file
+// removed or replaced since it was mapped (a package upgrade) shows in the
+// maps as "<path> (deleted)": its content is then read through the mapping
+// itself or, for the program, through /proc/<pid>/exe; its name is the path.
+constexpr char kDeletedMark[] = " (deleted)";
+
+bool isDeleted(const QByteArray &path)
 {
-    QFile file(QFile::decodeName(path));
+    return path.endsWith(kDeletedMark);
+}
+
+QByteArray moduleName(const QByteArray &path)
+{
+    return isDeleted(path) ? path.left(path.size() - int(sizeof kDeletedMark - 1)) : path;
+}
+
+QString contentPath(int pid, const Mapping &m)
+{
+    if (!isDeleted(m.path))
+        return QFile::decodeName(m.path);
+    const QString mapped = QStringLiteral("/proc/%1/map_files/%2-%3").arg(pid).arg(m.start, 0, 16).arg(m.end, 0, 16);
+    if (QFile(mapped).open(QIODevice::ReadOnly))
+        return mapped;
+    struct stat exe;
+    const QString program = QStringLiteral("/proc/%1/exe").arg(pid);
+    if (::stat(QFile::encodeName(program).constData(), &exe) == 0 && quint64(exe.st_ino) == m.inode)
+        return program;
+    return QFile::decodeName(m.path);
+}
+
+// The GNU build id of an ELF file, or nothing.
+QByteArray elfBuildId(const QString &path)
+{
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     Elf64_Ehdr header;
@@ -453,14 +497,15 @@ QByteArray elfBuildId(const QByteArray &path)
     return {};
 }
 
-bool isElfFile(const QByteArray &path)
+bool isElfFile(const QString &path)
 {
-    QFile file(QFile::decodeName(path));
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) && file.read(SELFMAG) == QByteArray(ELFMAG, SELFMAG);
 }
 
 struct ModuleRange {
     QByteArray path;
+    QString content; // where the file's bytes can be read
     quint64 inode = 0;
     uint64_t base = 0;
     uint64_t end = 0;
@@ -468,7 +513,7 @@ struct ModuleRange {
 
 // Each ELF file mapped from its start is a module, from that mapping to the
 // last mapping of the same file.
-QVector<ModuleRange> modulesFrom(const QVector<Mapping> &mappings)
+QVector<ModuleRange> modulesFrom(int pid, const QVector<Mapping> &mappings)
 {
     QVector<ModuleRange> modules;
     QHash<QByteArray, bool> elf;
@@ -481,11 +526,12 @@ QVector<ModuleRange> modulesFrom(const QVector<Mapping> &mappings)
         }
         if (m.offset != 0)
             continue;
+        const QString content = contentPath(pid, m);
         auto known = elf.constFind(m.path);
         if (known == elf.constEnd())
-            known = elf.insert(m.path, isElfFile(m.path));
+            known = elf.insert(m.path, isElfFile(content));
         if (known.value())
-            modules.append({m.path, m.inode, m.start, m.end});
+            modules.append({m.path, content, m.inode, m.start, m.end});
     }
     return modules;
 }
@@ -536,10 +582,16 @@ SystemInfo systemInfo(DumpBuffer &dump)
     return info;
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
+bool writeAll(int fd, const char *data, size_t size)
 {
-    return crashdetail::putFully([fd](const char *p, size_t n) { return write(fd, p, n); },
-                                 bytes.constData(), size_t(bytes.size()));
+    return crashdetail::putFully([fd](const char *p, size_t n) { return write(fd, p, n); }, data, size);
+}
+
+// Stops this helper at a point a test names, as a helper that hangs there would.
+void stallForTestsAt(const char *point)
+{
+    if (qgetenv(crashdetail::kStallVariable) == point)
+        raise(SIGSTOP);
 }
 
 // How much of each stack is kept, from the stack pointer up.
@@ -559,16 +611,23 @@ bool miniDumpWriteDump(const ExceptionPointers *exceptionInfo, int fd)
     const int pid = exceptionInfo->processId;
     const int crashingTid = exceptionInfo->threadId;
 
+    stallForTestsAt("before-stop");
     Target target(pid);
     QVector<int> tids = target.threads();
     if (!tids.contains(crashingTid))
         tids.prepend(crashingTid);
     for (int tid : tids)
         target.stop(tid);
+    // Without the crashing thread held, the process has ended (or cannot be
+    // read): what could still be gathered would be no record of the crash.
+    if (!target.stillStopped(crashingTid))
+        return false;
 
     QFile mapsFile(QStringLiteral("/proc/%1/maps").arg(pid));
     const QByteArray mapsText = mapsFile.open(QIODevice::ReadOnly) ? mapsFile.readAll() : QByteArray();
     const QVector<Mapping> mappings = parseMaps(mapsText);
+    if (mappings.isEmpty())
+        return false;
 
     DumpBuffer dump;
     constexpr int kStreams = 7;
@@ -626,12 +685,15 @@ bool miniDumpWriteDump(const ExceptionPointers *exceptionInfo, int fd)
     directory.append({kThreadListStream, dump.appendList(threads)});
 
     QVector<Module> modules;
-    for (const ModuleRange &range : modulesFrom(mappings)) {
+    const QVector<ModuleRange> moduleRanges = modulesFrom(pid, mappings);
+    if (moduleRanges.isEmpty())
+        return false;
+    for (const ModuleRange &range : moduleRanges) {
         Module module;
         module.baseOfImage = range.base;
         module.sizeOfImage = uint32_t(std::min<uint64_t>(range.end - range.base, UINT32_MAX));
-        module.moduleNameRva = dump.appendString(QFile::decodeName(range.path));
-        const QByteArray buildId = elfBuildId(range.path);
+        module.moduleNameRva = dump.appendString(QFile::decodeName(moduleName(range.path)));
+        const QByteArray buildId = elfBuildId(range.content);
         if (!buildId.isEmpty()) {
             QByteArray cv(4, '\0');
             std::memcpy(cv.data(), &kCodeViewElfBuildId, 4);
@@ -668,7 +730,16 @@ bool miniDumpWriteDump(const ExceptionPointers *exceptionInfo, int fd)
     header.timeDateStamp = uint32_t(std::time(nullptr));
     dump.patch(0, header);
 
-    return writeAll(fd, dump.bytes());
+    // Everything was read while the process stood still; it must not have
+    // ended meanwhile (a second fatal signal ends it at once).
+    if (!target.stillStopped(crashingTid))
+        return false;
+    const QByteArray &bytes = dump.bytes();
+    const size_t half = size_t(bytes.size()) / 2;
+    if (!writeAll(fd, bytes.constData(), half))
+        return false;
+    stallForTestsAt("mid-write");
+    return writeAll(fd, bytes.constData() + half, size_t(bytes.size()) - half);
 }
 
 } // namespace os

@@ -550,6 +550,7 @@ private slots:
         QTest::newRow("null write on a worker thread") << "null-worker" << int(SIGSEGV) << 2 << "writeThroughNull";
         QTest::newRow("stack overflow") << "stack-overflow" << int(SIGSEGV) << 1 << "recurse";
         QTest::newRow("stack overflow on a worker thread") << "stack-overflow-worker" << int(SIGSEGV) << 2 << "recurse";
+        QTest::newRow("stack overflow on a Qt thread") << "stack-overflow-qthread" << int(SIGSEGV) << 2 << "recurse";
         QTest::newRow("abort") << "abort" << int(SIGABRT) << 1 << "__pthread_kill_implementation|pthread_kill|raise";
         QTest::newRow("uncaught exception") << "exception" << int(SIGABRT) << 1 << "onTerminate";
         // What a package upgrade does to a running client: the program's file is replaced.
@@ -654,7 +655,7 @@ private slots:
                                  20000);
         QVERIFY2(helper != 0, "the helper never stalled");
         if (secondSignal) {
-            QVERIFY(child.waitForReadyRead(5000) || child.canReadLine());
+            QVERIFY(child.canReadLine() || child.waitForReadyRead(5000));
             const int tid = QString::fromLatin1(child.readLine()).trimmed().section(QLatin1Char('='), 1).toInt();
             QVERIFY(tid > 0);
             // A second fatal signal to the thread that handles the crash ends the process at once.

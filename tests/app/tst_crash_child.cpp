@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QThread>
 
 #include <atomic>
 #include <cstdio>
@@ -100,6 +101,13 @@ int main(int argc, char *argv[])
             recurse(nullptr, 0);
         });
         worker.join();
+    } else if (mode == "stack-overflow-qthread") {
+        QThread *worker = QThread::create([] {
+            announce();
+            recurse(nullptr, 0);
+        });
+        worker->start();
+        worker->wait();
     } else if (mode == "replaced-program") {
         if (!replaceProgramFile())
             return 4;

@@ -220,4 +220,22 @@ TestCase {
         mouseClick(loader.item, 46, 46, Qt.RightButton)
         compare(fakeCallLog.count, 0)
     }
+
+    function test_deletedSeatObjectShowsAnEmptySeat() {
+        var model = seatModelComponent.createObject(null, { seatUI: 7, seatState: 1, seatNick: "星星",
+                                                            countDownVisible: true, isPlay: true })
+        templateModel.seatModels = [model]
+        var loader = createTemporaryObject(seatLoaderComponent, testCase.parent, { seatModel: model })
+        tryCompare(loader, "status", Loader.Ready)
+        compare(String(loader.source), "qrc:/qml/ChatRoom/LeftArea/SeatArea/BossSeat.qml")
+        model.destroy()
+        tryCompare(loader, "seatModel", null)
+        tryCompare(loader, "source", "qrc:/qml/ChatRoom/LeftArea/SeatArea/BaseSeat.qml")
+        tryCompare(loader, "status", Loader.Ready)
+        compare(child(loader.item, "avatar").avaImageSource, "qrc:/resource/seat/empty_seat_r54.png")
+        compare(child(loader.item, "seatName").text, "")
+        compare(child(loader, "seatAnimation").visible, false)
+        mouseClick(loader.item)
+        compare(fakeCallLog.count, 0)
+    }
 }

@@ -33,10 +33,11 @@ QString privateLockFolder()
     const QString folder = state + QStringLiteral("/quorvel");
     const QByteArray path = QFile::encodeName(folder);
     ::mkdir(path.constData(), 0700);
-    // Only a real folder of this user, open to nobody else, may hold the lock.
+    // Only a real folder of this user may hold the lock, and it is open to nobody else.
     struct stat st;
-    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()
-        || (st.st_mode & 0077) != 0)
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        return QString();
+    if ((st.st_mode & 0077) != 0 && ::chmod(path.constData(), 0700) != 0)
         return QString();
     return folder;
 }

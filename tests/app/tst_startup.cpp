@@ -288,6 +288,7 @@ private slots:
         QTest::newRow("nothing") << "" << true;
         QTest::newRow("a foreign file held in the shared temporary folder") << "foreign-shared" << true;
         QTest::newRow("a link at the lock's path") << "link" << false;
+        QTest::newRow("the folder open to others") << "open-folder" << true;
     }
     void lockWithoutRuntimeFolder()
     {
@@ -313,6 +314,10 @@ private slots:
             if (::getuid() == 0)
                 QCOMPARE(::fchown(foreignFd, 65534, 65534), 0);
             QCOMPARE(::flock(foreignFd, LOCK_EX | LOCK_NB), 0);
+        } else if (planted == QLatin1String("open-folder")) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                  | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
         } else if (planted == QLatin1String("link")) {
             QVERIFY(QDir().mkpath(folder));
             QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));

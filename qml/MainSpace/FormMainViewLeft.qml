@@ -68,6 +68,7 @@ Rectangle {
                 }
 
                 LinearGradient {
+                    objectName: "myHomeGradient"
                     anchors.fill: parent
                     source: myHomeShape
                     start: Qt.point(0, 0)
@@ -250,6 +251,7 @@ Rectangle {
             url: mainView.roomIcon
 
             Image {
+                objectName: "reopenPicture"
                 anchors.fill: parent
                 source: "qrc:/resource/main/icon_inroom_reopen.png"
                 visible: pictureHover.containsMouse
@@ -257,6 +259,7 @@ Rectangle {
 
             MouseArea {
                 id: pictureHover
+                objectName: "pictureHover"
                 anchors.fill: parent
                 acceptedButtons: Qt.NoButton
                 hoverEnabled: true

@@ -1,0 +1,427 @@
+// bundlepaint: draws one picture of the resource bundle from one line of the
+// picture table (platform/resources/pictures/*.tsv; the README there gives the
+// format). The build runs it once per picture, so a picture is drawn again
+// only when its line, the icon it uses or this tool changes.
+//
+//   bundlepaint <icon theme dir> <output file> <depfile> <source> <size> [style]
+//
+// Glyphs come from the icon theme (SVG, tinted); shapes, frames, bubbles,
+// masks, text and animations are painted here with QPainter.
+#include "GifWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSaveFile>
+#include <QVector>
+#include <QtMath>
+#include <cstdio>
+
+namespace {
+
+struct Style
+{
+    QColor tint;                 // glyph colour (icon, text, animation)
+    QColor fill;                 // shape fill, gradient start
+    QColor fillTo;               // gradient end
+    Qt::Orientation gradient = Qt::Vertical;
+    QColor border;
+    qreal borderWidth = 0;
+    qreal radius = 0;
+    bool fullRadius = false;     // radius=full: a pill or a circle
+    QString shape = QStringLiteral("rect");
+    qreal glyph = -1;            // glyph size in pixels
+    qreal pad = 0;               // empty margin around the shape
+    int weight = QFont::Normal;
+    QString tail;                // bubble tail side
+    qreal at = 0;                // where a top or bottom tail sits
+    int frames = 12;
+    int delay = 80;
+    qreal rotate = 0;
+    qreal opacity = 1;
+};
+
+[[noreturn]] void fail(const QString &message)
+{
+    fprintf(stderr, "bundlepaint: %s\n", qPrintable(message));
+    exit(1);
+}
+
+QColor colour(const QString &text)
+{
+    const QColor c(text);
+    if (!c.isValid())
+        fail(QStringLiteral("not a colour: \"%1\"").arg(text));
+    return c;
+}
+
+Style parseStyle(const QString &text)
+{
+    Style s;
+    s.tint = QColor(QStringLiteral("#FF333333"));
+    const QStringList tokens = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &token : tokens) {
+        const int eq = token.indexOf(QLatin1Char('='));
+        if (eq < 0) {
+            if (token.startsWith(QLatin1Char('#')))
+                s.tint = colour(token);
+            else if (token == QLatin1String("bold"))
+                s.weight = QFont::Bold;
+            else
+                fail(QStringLiteral("unknown style word \"%1\"").arg(token));
+            continue;
+        }
+        const QString key = token.left(eq);
+        const QString value = token.mid(eq + 1);
+        bool numberOk = true;
+        auto number = [&] {
+            const qreal v = value.toDouble(&numberOk);
+            if (!numberOk)
+                fail(QStringLiteral("\"%1\" wants a number").arg(token));
+            return v;
+        };
+        if (key == QLatin1String("tint")) {
+            s.tint = colour(value);
+        } else if (key == QLatin1String("fill")) {
+            const QStringList ends = value.split(QLatin1Char('>'));
+            s.fill = colour(ends.first());
+            s.fillTo = ends.size() > 1 ? colour(ends.at(1)) : s.fill;
+        } else if (key == QLatin1String("dir")) {
+            s.gradient = value == QLatin1String("h") ? Qt::Horizontal : Qt::Vertical;
+        } else if (key == QLatin1String("border")) {
+            const QStringList parts = value.split(QLatin1Char('/'));
+            s.border = colour(parts.first());
+            s.borderWidth = parts.size() > 1 ? parts.at(1).toDouble() : 1;
+        } else if (key == QLatin1String("radius")) {
+            if (value == QLatin1String("full"))
+                s.fullRadius = true;
+            else
+                s.radius = number();
+        } else if (key == QLatin1String("shape")) {
+            s.shape = value;
+        } else if (key == QLatin1String("glyph")) {
+            s.glyph = number();
+        } else if (key == QLatin1String("pad")) {
+            s.pad = number();
+        } else if (key == QLatin1String("tail")) {
+            s.tail = value;
+        } else if (key == QLatin1String("at")) {
+            s.at = number();
+        } else if (key == QLatin1String("frames")) {
+            s.frames = qMax(2, int(number()));
+        } else if (key == QLatin1String("delay")) {
+            s.delay = int(number());
+        } else if (key == QLatin1String("rotate")) {
+            s.rotate = number();
+        } else if (key == QLatin1String("opacity")) {
+            s.opacity = number();
+        } else {
+            fail(QStringLiteral("unknown style key \"%1\"").arg(key));
+        }
+    }
+    return s;
+}
+
+QSize parseSize(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('x'));
+    bool okW = false, okH = false;
+    const QSize size = parts.size() == 2 ? QSize(parts[0].toInt(&okW), parts[1].toInt(&okH)) : QSize();
+    if (!okW || !okH || size.isEmpty() || size.width() > 4096 || size.height() > 4096)
+        fail(QStringLiteral("not a size: \"%1\" (WIDTHxHEIGHT)").arg(text));
+    return size;
+}
+
+// The icon's SVG: a path relative to the theme, or a bare name looked up in
+// the theme's folders, the monochrome sizes nearest the glyph size first.
+QString findIcon(const QString &themeDir, const QString &name, qreal glyph)
+{
+    if (name.contains(QLatin1Char('/'))) {
+        const QString path = themeDir + QLatin1Char('/') + name + QStringLiteral(".svg");
+        return QFileInfo::exists(path) ? path : QString();
+    }
+    QList<int> sizes{16, 22, 32};
+    std::sort(sizes.begin(), sizes.end(), [glyph](int a, int b) { return qAbs(a - glyph) < qAbs(b - glyph); });
+    sizes << 24 << 48 << 64;
+    static const char *contexts[] = {"actions", "status", "places", "emblems", "emotes", "devices",
+                                     "categories", "applets", "apps", "preferences", "mimetypes"};
+    for (const int size : sizes) {
+        for (const char *context : contexts) {
+            const QString path = QStringLiteral("%1/%2/%3/%4.svg").arg(themeDir, QLatin1String(context)).arg(size).arg(name);
+            if (QFileInfo::exists(path))
+                return path;
+        }
+    }
+    return QString();
+}
+
+// Everything visible takes the tint; the icon's own colours only give shape.
+QImage tintedIcon(const QString &svg, const QSize &size, const QColor &tint)
+{
+    QImageReader reader(svg);
+    reader.setScaledSize(size);
+    QImage image = reader.read();
+    if (image.isNull())
+        fail(QStringLiteral("cannot read icon %1: %2").arg(svg, reader.errorString()));
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(image.rect(), tint);
+    return image;
+}
+
+QPainterPath shapePath(const QRectF &r, const Style &s)
+{
+    QPainterPath path;
+    if (s.shape == QLatin1String("circle")) {
+        path.addEllipse(r);
+        return path;
+    }
+    if (s.shape.startsWith(QLatin1String("triangle"))) {
+        const QString dir = s.shape.section(QLatin1Char('-'), 1);
+        QPolygonF poly;
+        if (dir == QLatin1String("up"))
+            poly << QPointF(r.center().x(), r.top()) << r.bottomRight() << r.bottomLeft();
+        else if (dir == QLatin1String("left"))
+            poly << QPointF(r.left(), r.center().y()) << r.topRight() << r.bottomRight();
+        else if (dir == QLatin1String("right"))
+            poly << QPointF(r.right(), r.center().y()) << r.bottomLeft() << r.topLeft();
+        else
+            poly << r.topLeft() << r.topRight() << QPointF(r.center().x(), r.bottom());
+        path.addPolygon(poly);
+        path.closeSubpath();
+        return path;
+    }
+    const qreal radius = s.fullRadius ? qMin(r.width(), r.height()) / 2 : s.radius;
+    // A bubble's beak: 6 deep, 8 wide; on the left or right side in the top
+    // corner (so a nine-patch border keeps it whole), on the top or bottom
+    // side at "at" (from the left; negative: from the right) or centred.
+    const qreal tail = 6;
+    QRectF body = r;
+    if (s.tail == QLatin1String("left"))
+        body.setLeft(r.left() + tail);
+    else if (s.tail == QLatin1String("right"))
+        body.setRight(r.right() - tail);
+    else if (s.tail == QLatin1String("top"))
+        body.setTop(r.top() + tail);
+    else if (s.tail == QLatin1String("bottom"))
+        body.setBottom(r.bottom() - tail);
+    else if (!s.tail.isEmpty())
+        fail(QStringLiteral("unknown bubble side \"%1\" (left, right, top, bottom)").arg(s.tail));
+    path.addRoundedRect(body, radius, radius);
+    if (s.tail.isEmpty())
+        return path;
+    const qreal y = r.top() + qMin(radius + 1, r.height() / 2);
+    const qreal x = s.at > 0 ? r.left() + s.at : s.at < 0 ? r.right() + s.at : r.center().x();
+    QPolygonF beak;
+    if (s.tail == QLatin1String("left"))
+        beak << QPointF(body.left() + 1, y - 4) << QPointF(r.left(), y) << QPointF(body.left() + 1, y + 4);
+    else if (s.tail == QLatin1String("right"))
+        beak << QPointF(body.right() - 1, y - 4) << QPointF(r.right(), y) << QPointF(body.right() - 1, y + 4);
+    else if (s.tail == QLatin1String("top"))
+        beak << QPointF(x - 4, body.top() + 1) << QPointF(x, r.top()) << QPointF(x + 4, body.top() + 1);
+    else
+        beak << QPointF(x - 4, body.bottom() - 1) << QPointF(x, r.bottom()) << QPointF(x + 4, body.bottom() - 1);
+    QPainterPath b;
+    b.addPolygon(beak);
+    b.closeSubpath();
+    return path.united(b);
+}
+
+void paintShape(QPainter &p, const QRectF &area, const Style &s)
+{
+    if (!s.fill.isValid() && !s.border.isValid())
+        return;
+    const qreal inset = s.border.isValid() ? s.borderWidth / 2 : 0;
+    const QRectF r = area.adjusted(inset, inset, -inset, -inset);
+    const QPainterPath path = shapePath(r, s);
+    if (s.fill.isValid()) {
+        QLinearGradient g(r.topLeft(), s.gradient == Qt::Horizontal ? r.topRight() : r.bottomLeft());
+        g.setColorAt(0, s.fill);
+        g.setColorAt(1, s.fillTo);
+        p.fillPath(path, g);
+    }
+    if (s.border.isValid())
+        p.strokePath(path, QPen(s.border, s.borderWidth));
+}
+
+void paintText(QPainter &p, const QRectF &area, const QString &text, const Style &s)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(int(s.glyph > 0 ? s.glyph : area.height() * 0.8));
+    font.setWeight(s.weight);
+    // Shrink until the text fits the width.
+    while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(text) > area.width())
+        font.setPixelSize(font.pixelSize() - 1);
+    p.setFont(font);
+    p.setPen(s.tint);
+    p.drawText(area, Qt::AlignCenter, text);
+}
+
+// One frame of an animation, at phase t in [0, 1).
+void paintFrame(QPainter &p, const QRectF &r, const QString &kind, qreal t, const Style &s)
+{
+    p.setPen(Qt::NoPen);
+    const qreal side = qMin(r.width(), r.height());
+    if (kind == QLatin1String("spinner")) {
+        // Twelve dots whose brightness runs round the circle.
+        const int dots = 12;
+        const qreal dot = side / 14;
+        for (int i = 0; i < dots; ++i) {
+            const qreal a = 2 * M_PI * i / dots;
+            const qreal age = std::fmod(1.0 + t - qreal(i) / dots, 1.0);
+            QColor c = s.tint;
+            c.setAlphaF(s.tint.alphaF() * (1.0 - 0.8 * age));
+            p.setBrush(c);
+            const QPointF centre = r.center() + QPointF(std::sin(a), -std::cos(a)) * (side / 2 - dot * 1.5);
+            p.drawEllipse(centre, dot, dot);
+        }
+    } else if (kind == QLatin1String("bars")) {
+        // Three bars rising and falling out of step (sound being played).
+        const int bars = 3;
+        const qreal w = r.width() / (bars * 2 - 1);
+        p.setBrush(s.tint);
+        for (int i = 0; i < bars; ++i) {
+            const qreal h = r.height() * (0.3 + 0.7 * (0.5 + 0.5 * std::sin(2 * M_PI * (t + i / 3.0))));
+            p.drawRoundedRect(QRectF(r.left() + i * 2 * w, r.bottom() - h, w, h), w / 3, w / 3);
+        }
+    } else if (kind == QLatin1String("wave")) {
+        // A voice mark: a dot and arcs that appear one after another.
+        p.setBrush(s.tint);
+        const qreal unit = side / 8;
+        const QPointF origin(r.left() + unit, r.center().y());
+        p.drawEllipse(origin, unit * 0.8, unit * 0.8);
+        const int shown = int(t * 3) + 1;
+        for (int i = 1; i < shown; ++i) {
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(s.tint, unit * 0.9, Qt::SolidLine, Qt::RoundCap));
+            const qreal rad = unit * 2.5 * i;
+            p.drawArc(QRectF(origin.x() - rad, origin.y() - rad, rad * 2, rad * 2), -50 * 16, 100 * 16);
+        }
+    } else if (kind == QLatin1String("pulse")) {
+        QColor c = s.tint;
+        c.setAlphaF(s.tint.alphaF() * (1.0 - t));
+        p.setBrush(c);
+        const qreal rad = side / 2 * (0.3 + 0.7 * t);
+        p.drawEllipse(r.center(), rad, rad);
+    } else {
+        fail(QStringLiteral("unknown animation \"%1\" (spinner, bars, wave, pulse)").arg(kind));
+    }
+}
+
+bool writeDepfile(const QString &depfile, const QString &output, const QStringList &inputs)
+{
+    QSaveFile file(depfile);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    auto escape = [](QString path) { return path.replace(QLatin1Char(' '), QStringLiteral("\\ ")); };
+    QString line = escape(output) + QLatin1Char(':');
+    for (const QString &in : inputs)
+        line += QLatin1Char(' ') + escape(in);
+    file.write(line.toUtf8() + '\n');
+    return file.commit();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Painting text needs a GUI application; no display is needed. The
+    // offscreen platform's remarks about the session are no news to a build.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type != QtDebugMsg && type != QtInfoMsg && !message.startsWith(QLatin1String("QStandardPaths:")))
+            fprintf(stderr, "bundlepaint: %s\n", qPrintable(message));
+    });
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 6 || args.size() > 7)
+        fail(QStringLiteral("usage: bundlepaint <theme dir> <output> <depfile> <source> <size> [style]"));
+    const QString themeDir = args.at(1);
+    const QString output = args.at(2);
+    const QString depfile = args.at(3);
+    const QString source = args.at(4);
+    const QSize size = parseSize(args.at(5));
+    Style style = parseStyle(args.size() > 6 ? args.at(6) : QString());
+
+    const QString kind = source.section(QLatin1Char(':'), 0, 0);
+    const QString argument = source.section(QLatin1Char(':'), 1);
+    const QRectF area = QRectF(QPointF(0, 0), size).adjusted(style.pad, style.pad, -style.pad, -style.pad);
+    const qreal side = qMin(area.width(), area.height());
+    QStringList inputs;
+
+    QDir().mkpath(QFileInfo(output).absolutePath());
+    const QString suffix = QFileInfo(output).suffix().toLower();
+
+    if (kind == QLatin1String("gif")) {
+        if (suffix != QLatin1String("gif") && suffix != QLatin1String("apng"))
+            fail(QStringLiteral("an animation is written as GIF: name it .gif or .apng"));
+        QVector<QImage> frames;
+        for (int f = 0; f < style.frames; ++f) {
+            QImage frame(size, QImage::Format_ARGB32_Premultiplied);
+            frame.fill(Qt::transparent);
+            QPainter p(&frame);
+            p.setRenderHint(QPainter::Antialiasing);
+            paintShape(p, area, style);
+            paintFrame(p, area, argument, qreal(f) / style.frames, style);
+            p.end();
+            frames << frame;
+        }
+        if (!GifWriter::write(output, frames, style.delay))
+            fail(QStringLiteral("cannot write %1").arg(output));
+        return writeDepfile(depfile, output, inputs) ? 0 : 1;
+    }
+
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setOpacity(style.opacity);
+
+    if (kind == QLatin1String("shape") || kind == QLatin1String("bubble")) {
+        if (kind == QLatin1String("bubble") && style.tail.isEmpty())
+            style.tail = argument.isEmpty() ? QStringLiteral("left") : argument;
+        if (kind == QLatin1String("shape") && !argument.isEmpty())
+            style.shape = argument;
+        if (!style.fill.isValid() && !style.border.isValid())
+            style.fill = style.tint;
+        paintShape(p, area, style);
+    } else if (kind == QLatin1String("icon") || kind == QLatin1String("text")) {
+        paintShape(p, area, style);
+        const bool onShape = style.fill.isValid() || style.border.isValid();
+        const qreal glyph = style.glyph > 0 ? style.glyph : onShape ? side * 0.6 : side;
+        const QRectF box(area.center() - QPointF(glyph / 2, glyph / 2), QSizeF(glyph, glyph));
+        if (kind == QLatin1String("icon")) {
+            const QString svg = findIcon(themeDir, argument, glyph);
+            if (svg.isEmpty())
+                fail(QStringLiteral("no icon \"%1\" in %2").arg(argument, themeDir));
+            inputs << QFileInfo(svg).canonicalFilePath();
+            const QSize px(qRound(glyph), qRound(glyph));
+            const QImage icon = tintedIcon(svg, px, style.tint);
+            p.translate(box.center());
+            p.rotate(style.rotate);
+            p.drawImage(QPointF(-px.width() / 2.0, -px.height() / 2.0), icon);
+        } else {
+            Style text = style;
+            text.glyph = style.glyph > 0 ? style.glyph : (onShape ? side * 0.6 : side * 0.85);
+            paintText(p, area, argument, text);
+        }
+    } else {
+        fail(QStringLiteral("unknown source \"%1\" (icon:, text:, shape, bubble, gif:)").arg(source));
+    }
+    p.end();
+
+    QImageWriter writer(output, suffix == QLatin1String("ico") ? "ico" : QByteArray());
+    if (!writer.write(image))
+        fail(QStringLiteral("cannot write %1: %2").arg(output, writer.errorString()));
+    return writeDepfile(depfile, output, inputs) ? 0 : 1;
+}

@@ -47,6 +47,7 @@ struct Style
     int delay = 80;
     qreal rotate = 0;
     qreal opacity = 1;
+    QRectF box;                  // where the drawing goes; the whole picture if empty
 };
 
 [[noreturn]] void fail(const QString &message)
@@ -121,6 +122,11 @@ Style parseStyle(const QString &text)
             s.delay = int(number());
         } else if (key == QLatin1String("rotate")) {
             s.rotate = number();
+        } else if (key == QLatin1String("box")) {
+            const QStringList v = value.split(QLatin1Char(','));
+            if (v.size() != 4)
+                fail(QStringLiteral("\"%1\" wants box=x,y,width,height").arg(token));
+            s.box = QRectF(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble());
         } else if (key == QLatin1String("opacity")) {
             s.opacity = number();
         } else {
@@ -354,7 +360,8 @@ int main(int argc, char **argv)
 
     const QString kind = source.section(QLatin1Char(':'), 0, 0);
     const QString argument = source.section(QLatin1Char(':'), 1);
-    const QRectF area = QRectF(QPointF(0, 0), size).adjusted(style.pad, style.pad, -style.pad, -style.pad);
+    const QRectF whole = style.box.isEmpty() ? QRectF(QPointF(0, 0), size) : style.box;
+    const QRectF area = whole.adjusted(style.pad, style.pad, -style.pad, -style.pad);
     const qreal side = qMin(area.width(), area.height());
     QStringList inputs;
 

@@ -1,0 +1,251 @@
+// The resource bundle against the documents: every picture a document names
+// under "qrc:/resource/" is in the bundle, literal names and composed ones
+// ("img_" + digit + ".png") alike, and every picture of the picture tables
+// opens at its table size (animations with more than one frame).
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+struct TableLine
+{
+    QString path;   // may hold one brace group: {0..9} or {a,b}
+    QString source;
+    QSize size;
+    QString where;  // table file and line number
+};
+
+// The values of a path's brace group; empty when it has none.
+QStringList braceItems(const QString &path)
+{
+    static const QRegularExpression group(QStringLiteral("\\{([^}]*)\\}"));
+    const QRegularExpressionMatch m = group.match(path);
+    if (!m.hasMatch())
+        return {};
+    static const QRegularExpression range(QStringLiteral("^(-?\\d+)\\.\\.(-?\\d+)$"));
+    const QRegularExpressionMatch r = range.match(m.captured(1));
+    if (!r.hasMatch())
+        return m.captured(1).split(QLatin1Char(','));
+    QStringList items;
+    for (int i = r.captured(1).toInt(); i <= r.captured(2).toInt(); ++i)
+        items << QString::number(i);
+    return items;
+}
+
+QStringList expand(const QString &path)
+{
+    const QStringList items = braceItems(path);
+    if (items.isEmpty())
+        return {path};
+    static const QRegularExpression group(QStringLiteral("\\{[^}]*\\}"));
+    QStringList paths;
+    for (const QString &item : items)
+        paths << QString(path).replace(group, item);
+    return paths;
+}
+
+QVector<TableLine> readTables()
+{
+    QVector<TableLine> lines;
+    const QDir dir(QStringLiteral(QUORVEL_PICTURE_TABLES));
+    for (const QString &name : dir.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            qFatal("cannot read %s", qPrintable(file.fileName()));
+        int number = 0;
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine()).trimmed();
+            ++number;
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+                continue;
+            const QStringList fields = line.split(QRegularExpression(QStringLiteral("\t+")));
+            const QStringList wh = fields.value(2).split(QLatin1Char('x'));
+            lines.push_back({fields.value(0), fields.value(1),
+                             QSize(wh.value(0).toInt(), wh.value(1).toInt()),
+                             QStringLiteral("%1:%2").arg(name).arg(number)});
+        }
+    }
+    return lines;
+}
+
+struct Mention
+{
+    QString name;   // after "qrc:/resource/"
+    QString suffix; // for a composed name: the literal after the computed part
+    QString where;
+    bool composed = false;
+};
+
+QVector<Mention> mentionsIn(const QString &folder, const QStringList &patterns)
+{
+    QVector<Mention> mentions;
+    static const QRegularExpression literal(QStringLiteral("\"qrc:/resource/([^\"]*)\""));
+    static const QRegularExpression composedTail(
+            QStringLiteral("^\\s*\\+\\s*([^\"\\n]+?)\\s*(?:\\+\\s*\"([^\"]*)\")?"));
+    const QDir root(folder);
+    QDirIterator it(root.path(), patterns, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            qFatal("cannot read %s", qPrintable(file.fileName()));
+        const QString text = QString::fromUtf8(file.readAll());
+        auto matches = literal.globalMatch(text);
+        while (matches.hasNext()) {
+            const QRegularExpressionMatch m = matches.next();
+            Mention mention;
+            mention.name = m.captured(1);
+            mention.where = QStringLiteral("%1:%2").arg(root.dirName() + QLatin1Char('/') + root.relativeFilePath(file.fileName()))
+                                    .arg(text.left(m.capturedStart()).count(QLatin1Char('\n')) + 1);
+            const QRegularExpressionMatch tail = composedTail.match(
+                    text.mid(m.capturedEnd()), 0, QRegularExpression::NormalMatch,
+                    QRegularExpression::AnchoredMatchOption);
+            if (tail.hasMatch()) {
+                mention.composed = true;
+                mention.suffix = tail.captured(2);
+            }
+            // A folder named on its own ("qrc:/resource/toolbar/") is only a
+            // prefix; a C++ pattern ("emoji/%1") is filled in from data.
+            if (!mention.composed && (mention.name.isEmpty() || mention.name.endsWith(QLatin1Char('/'))
+                                      || mention.name.contains(QLatin1Char('%'))))
+                continue;
+            mentions.push_back(mention);
+        }
+    }
+    return mentions;
+}
+
+// Every "qrc:/resource/..." a document names, and every one the host's
+// fakes hand the views as data. A literal followed by
+// `+ <expression> + "<suffix>"` is a composed name.
+QVector<Mention> documentMentions()
+{
+    return mentionsIn(QStringLiteral(QUORVEL_QML_DIR), {QStringLiteral("*.qml"), QStringLiteral("*.js")})
+         + mentionsIn(QStringLiteral(QUORVEL_FAKES_DIR), {QStringLiteral("*.qml"), QStringLiteral("*.cpp")});
+}
+
+} // namespace
+
+class tst_Bundle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namedPictureIsInTheBundle_data()
+    {
+        QTest::addColumn<QString>("name");
+        QSet<QString> seen;
+        for (const Mention &m : documentMentions()) {
+            if (m.composed || seen.contains(m.name))
+                continue;
+            seen.insert(m.name);
+            QTest::newRow(qPrintable(m.where + QLatin1Char(' ') + m.name)) << m.name;
+        }
+    }
+
+    void namedPictureIsInTheBundle()
+    {
+        QFETCH(QString, name);
+        QImageReader reader(QStringLiteral(":/resource/") + name);
+        QVERIFY2(QFile::exists(reader.fileName()),
+                 qPrintable(QStringLiteral("no picture resource/%1: add its line to platform/resources/pictures/").arg(name)));
+        QVERIFY2(reader.canRead(), qPrintable(reader.errorString()));
+    }
+
+    // A composed name needs a table line whose path has a brace group at the
+    // computed place: "img_" + d + ".png" is covered by img_{0..9}.png.
+    void composedNameHasARule_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("suffix");
+        for (const Mention &m : documentMentions()) {
+            if (m.composed)
+                QTest::newRow(qPrintable(m.where + QLatin1Char(' ') + m.name + QStringLiteral("{}") + m.suffix))
+                        << m.name << m.suffix;
+        }
+        // The names built from data, listed beside the tables.
+        QFile list(QStringLiteral(QUORVEL_PICTURE_TABLES "/composed.txt"));
+        QVERIFY(list.open(QIODevice::ReadOnly | QIODevice::Text));
+        int number = 0;
+        while (!list.atEnd()) {
+            const QString line = QString::fromUtf8(list.readLine()).trimmed();
+            ++number;
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+                continue;
+            const int at = line.indexOf(QStringLiteral("{}"));
+            QVERIFY2(at >= 0, qPrintable(QStringLiteral("composed.txt:%1 has no {}").arg(number)));
+            QTest::newRow(qPrintable(QStringLiteral("composed.txt:%1 %2").arg(number).arg(line)))
+                    << line.left(at) << line.mid(at + 2);
+        }
+    }
+
+    void composedNameHasARule()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QString, suffix);
+        static const QRegularExpression group(QStringLiteral("^(.*)\\{[^}]*\\}(.*)$"));
+        bool covered = false;
+        for (const TableLine &line : readTables()) {
+            const QRegularExpressionMatch m = group.match(line.path);
+            if (!m.hasMatch() || m.captured(1) != prefix || m.captured(2) != suffix)
+                continue;
+            covered = true;
+            for (const QString &path : expand(line.path))
+                QVERIFY2(QFile::exists(QStringLiteral(":/resource/") + path), qPrintable(path));
+        }
+        QVERIFY2(covered, qPrintable(QStringLiteral("no table line resource/%1{...}%2 for this composed name")
+                                     .arg(prefix, suffix)));
+    }
+
+    // Every drawn picture opens at the size its table line gives; the
+    // animations (GIF, also under ".apng" names) have frames that differ.
+    void tablePictureOpens_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        for (const TableLine &line : readTables()) {
+            for (const QString &path : expand(line.path))
+                QTest::newRow(qPrintable(line.where + QLatin1Char(' ') + path)) << path << line.size;
+        }
+    }
+
+    void tablePictureOpens()
+    {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        QImageReader reader(QStringLiteral(":/resource/") + path);
+        QCOMPARE(reader.size(), size);
+        const QImage first = reader.read();
+        QVERIFY2(!first.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(first.size(), size);
+        bool visible = false;
+        const QImage argb = first.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < argb.height() && !visible; ++y)
+            for (int x = 0; x < argb.width() && !visible; ++x)
+                visible = qAlpha(argb.pixel(x, y)) > 0;
+        QVERIFY2(visible, "the picture is empty");
+
+        if (path.endsWith(QLatin1String(".apng")) || path.endsWith(QLatin1String(".gif"))) {
+            QCOMPARE(reader.format(), QByteArray("gif"));
+            QVERIFY(reader.supportsAnimation());
+            QVERIFY(reader.imageCount() > 1);
+            bool changes = false;
+            // Frames in order: the GIF reader cannot jump.
+            for (int i = 1; i < reader.imageCount(); ++i) {
+                const QImage frame = reader.read();
+                QVERIFY2(!frame.isNull(), qPrintable(reader.errorString()));
+                QCOMPARE(frame.size(), size);
+                changes = changes || frame.convertToFormat(QImage::Format_ARGB32) != argb;
+            }
+            QVERIFY2(changes, "every frame is the same");
+        }
+    }
+};
+
+QTEST_MAIN(tst_Bundle)
+#include "tst_bundle.moc"

@@ -119,9 +119,10 @@ Item {
             verify(!clear.enabled, "nothing left to clear")
             mouseClick(clear)
             compare(fakeCallLog.countOf("recentRoom", "requestClearRecent"), 1)
-            // 38 above the list area's centre.
+            // 38 above the list area's centre (centring lands on whole pixels:
+            // half a pixel off when the picture and text add up to an odd height).
             var list = part("historyFlickable")
-            compare(placeholder.mapToItem(list, 0, 0).y + placeholder.height / 2, list.height / 2 - 38)
+            fuzzyCompare(placeholder.mapToItem(list, 0, 0).y + placeholder.height / 2, list.height / 2 - 38, 0.5)
         }
 
         function test_historyNextPart() {

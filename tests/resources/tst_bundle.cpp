@@ -203,14 +203,17 @@ private slots:
     }
 
     // Every drawn picture opens at the size its table line gives; the
-    // animations (GIF, also under ".apng" names) have frames that differ.
+    // animations (GIF, also under ".apng" and ".webp" names) have frames
+    // that differ.
     void tablePictureOpens_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("animated");
         for (const TableLine &line : readTables()) {
             for (const QString &path : expand(line.path))
-                QTest::newRow(qPrintable(line.where + QLatin1Char(' ') + path)) << path << line.size;
+                QTest::newRow(qPrintable(line.where + QLatin1Char(' ') + path))
+                        << path << line.size << line.source.startsWith(QLatin1String("gif:"));
         }
     }
 
@@ -218,6 +221,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QSize, size);
+        QFETCH(bool, animated);
         QImageReader reader(QStringLiteral(":/resource/") + path);
         QCOMPARE(reader.size(), size);
         const QImage first = reader.read();
@@ -230,7 +234,7 @@ private slots:
                 visible = qAlpha(argb.pixel(x, y)) > 0;
         QVERIFY2(visible, "the picture is empty");
 
-        if (path.endsWith(QLatin1String(".apng")) || path.endsWith(QLatin1String(".gif"))) {
+        if (animated) {
             QCOMPARE(reader.format(), QByteArray("gif"));
             QVERIFY(reader.supportsAnimation());
             QVERIFY(reader.imageCount() > 1);

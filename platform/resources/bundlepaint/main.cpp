@@ -312,6 +312,18 @@ void paintFrame(QPainter &p, const QRectF &r, const QString &kind, qreal t, cons
             const qreal rad = unit * 2.5 * i;
             p.drawArc(QRectF(origin.x() - rad, origin.y() - rad, rad * 2, rad * 2), -50 * 16, 100 * 16);
         }
+    } else if (kind == QLatin1String("shine")) {
+        // A light band sweeping left to right (a bar at work).
+        const qreal x = r.left() + (t * 2 - 1) * r.width();
+        QLinearGradient g(x, 0, x + r.width(), 0);
+        QColor clear = s.tint;
+        clear.setAlpha(0);
+        g.setColorAt(0, clear);
+        g.setColorAt(0.5, s.tint);
+        g.setColorAt(1, clear);
+        p.setBrush(g);
+        const qreal radius = s.fullRadius ? r.height() / 2 : s.radius;
+        p.drawRoundedRect(r, radius, radius);
     } else if (kind == QLatin1String("pulse")) {
         QColor c = s.tint;
         c.setAlphaF(s.tint.alphaF() * (1.0 - t));
@@ -319,7 +331,7 @@ void paintFrame(QPainter &p, const QRectF &r, const QString &kind, qreal t, cons
         const qreal rad = side / 2 * (0.3 + 0.7 * t);
         p.drawEllipse(r.center(), rad, rad);
     } else {
-        fail(QStringLiteral("unknown animation \"%1\" (spinner, bars, wave, pulse)").arg(kind));
+        fail(QStringLiteral("unknown animation \"%1\" (spinner, bars, wave, shine, pulse)").arg(kind));
     }
 }
 
@@ -369,8 +381,11 @@ int main(int argc, char **argv)
     const QString suffix = QFileInfo(output).suffix().toLower();
 
     if (kind == QLatin1String("gif")) {
-        if (suffix != QLatin1String("gif") && suffix != QLatin1String("apng"))
-            fail(QStringLiteral("an animation is written as GIF: name it .gif or .apng"));
+        // Qt 5 reads no APNG and writes no animated WebP: the animation is a
+        // GIF under the name the views use, which Qt's readers recognise by
+        // its content.
+        if (suffix != QLatin1String("gif") && suffix != QLatin1String("apng") && suffix != QLatin1String("webp"))
+            fail(QStringLiteral("an animation is written as GIF: name it .gif, .apng or .webp"));
         QVector<QImage> frames;
         for (int f = 0; f < style.frames; ++f) {
             QImage frame(size, QImage::Format_ARGB32_Premultiplied);

@@ -312,6 +312,12 @@ void paintFrame(QPainter &p, const QRectF &r, const QString &kind, qreal t, cons
             const qreal rad = unit * 2.5 * i;
             p.drawArc(QRectF(origin.x() - rad, origin.y() - rad, rad * 2, rad * 2), -50 * 16, 100 * 16);
         }
+    } else if (kind == QLatin1String("countdown")) {
+        // One number a frame, counting down to 1: "3", "2", "1".
+        Style text = s;
+        text.weight = QFont::Bold;
+        text.glyph = side * 0.7;
+        paintText(p, r, QString::number(qMax(1, s.frames - int(t * s.frames + 0.5))), text);
     } else if (kind == QLatin1String("shine")) {
         // A light band sweeping left to right (a bar at work).
         const qreal x = r.left() + (t * 2 - 1) * r.width();
@@ -331,7 +337,7 @@ void paintFrame(QPainter &p, const QRectF &r, const QString &kind, qreal t, cons
         const qreal rad = side / 2 * (0.3 + 0.7 * t);
         p.drawEllipse(r.center(), rad, rad);
     } else {
-        fail(QStringLiteral("unknown animation \"%1\" (spinner, bars, wave, shine, pulse)").arg(kind));
+        fail(QStringLiteral("unknown animation \"%1\" (spinner, bars, wave, shine, pulse, countdown)").arg(kind));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "CallLog.h"
 #include "HostContext.h"
+#include "RoomNoticeRows.h"
 
 #include <QQmlEngine>
 
@@ -40,6 +41,8 @@ RoomMsgListModel *sample(const char *name, QObject *parent)
                             QStringLiteral("送给 <font color=\"#FF16AEF0\">%1</font> 星光").arg(kHost.nickName.toHtmlEscaped()),
                             QStringLiteral("qrc:/host/sample/diamond_level.png"), 10);
     }
+    if (all)
+        appendSampleNotices(model);
     return model;
 }
 
@@ -158,6 +161,12 @@ void RoomMsgListModel::append(const char *kind, ChatRowData *data)
     m_rows.append({kind, data});
     endInsertRows();
     emit sigadd();
+}
+
+void RoomMsgListModel::appendRow(const char *kind, ChatRowData *data)
+{
+    QQmlEngine::setObjectOwnership(data, QQmlEngine::CppOwnership);
+    append(kind, data);
 }
 
 void RoomMsgListModel::appendText(const ChatUser &user, const QString &text, const QString &textColor)

@@ -135,6 +135,9 @@ public:
     Q_INVOKABLE void appendPureText(const QString &text, const QString &color, int fontSize = 14);
     // textStr is rich text: names in it are escaped by the caller.
     void appendReward(const ChatUser &sender, const QString &textStr, const QString &giftUrl, int price);
+    // A row of another kind (the notice kinds, RoomNoticeRows.h): kind is the
+    // view's document name (a literal); the model keeps data.
+    void appendRow(const char *kind, ChatRowData *data);
 
     QString kindAt(int row) const;
     ChatRowData *itemDataAt(int row) const;

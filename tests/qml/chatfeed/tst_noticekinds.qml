@@ -10,6 +10,8 @@ TestCase {
     id: testCase
 
     name: "NoticeKinds"
+    width: 1000
+    height: 700
     when: windowShown
 
     // Stands for the room page (its `musicPlayer`) and a row of the message

@@ -75,8 +75,12 @@ MouseArea {
         }
     }
 
+    // Above the feed: the tab bar, a line, the mini player and its lyrics.
     Column {
-        anchors.fill: parent
+        id: header
+
+        anchors.left: parent.left
+        anchors.right: parent.right
         spacing: 0
 
         TabBar {
@@ -132,16 +136,20 @@ MouseArea {
             width: parent.width
             visible: miniPlayer.visible
         }
+    }
 
-        StackView {
-            id: stack
-            objectName: "stack"
+    StackView {
+        id: stack
+        objectName: "stack"
 
-            x: 16
-            width: parent.width - 16 - 5
-            height: Math.max(0, flowArea.height - y - 16)
-            initialItem: allMsgComponent
-        }
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 16
+        anchors.rightMargin: 5
+        anchors.bottomMargin: 16
+        initialItem: allMsgComponent
     }
 
     CommonMenu {

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import QtQuick.Layouts 1.12
 import QtTest 1.12
 import "qrc:/qml/ChatRoom/RightArea"
 
@@ -16,12 +17,29 @@ TestCase {
     height: 700
     when: windowShown
 
+    // Sized by a layout, as in the right column: the area gets its size
+    // after it is made.
     Component {
         id: areaComponent
 
-        RoomMsgFlowArea {
+        ColumnLayout {
+            property alias area: flowArea
+
             width: 855
-            height: 500
+            height: 660
+            spacing: 0
+
+            RoomMsgFlowArea {
+                id: flowArea
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 160
+            }
         }
     }
 
@@ -55,8 +73,9 @@ TestCase {
     }
 
     function createArea() {
-        var area = createTemporaryObject(areaComponent, testCase.parent)
-        verify(area !== null)
+        var host = createTemporaryObject(areaComponent, testCase.parent)
+        verify(host !== null)
+        var area = host.area
         // The tab bar has laid its tabs out.
         var last = child(area, "tab2")
         tryVerify(function() { return last.x > 0 })
@@ -80,6 +99,16 @@ TestCase {
         return null
     }
 
+    // The list takes the area below the tab bar, its line and 16 pixels,
+    // less 16 at the left and bottom and 5 at the right.
+    function verifyListPlace(area, list) {
+        var topLeft = list.mapToItem(area, 0, 0)
+        compare(topLeft.x, 16)
+        compare(topLeft.y, 60 + 1 + 16)
+        compare(topLeft.x + list.width, area.width - 5)
+        compare(topLeft.y + list.height, area.height - 16)
+    }
+
     function menuOf(area) {
         return child(area, "menu")
     }
@@ -98,6 +127,7 @@ TestCase {
         compare(names, ["全屏消息", "打赏消息", "聊天消息"])
         compare(child(area, "bar").height, 60)
         compare(child(area, "bar").currentIndex, 0)
+        verifyListPlace(area, shownList(area))
     }
 
     function test_eachTabShowsItsModel_data() {
@@ -116,6 +146,7 @@ TestCase {
         var list = shownList(area)
         compare(list.objectName, data.list)
         verify(list.listViewModel === data.model)
+        verifyListPlace(area, list)
         if (data.index !== 0)
             tryVerify(function() { return previous === null || previous.parent === null }, 2000,
                       "the previous list is gone")

@@ -81,6 +81,9 @@ MouseArea {
 
         anchors.left: parent.left
         anchors.right: parent.right
+        // Known before the column lays its children out, so the feed below
+        // opens at its final size (and on its newest rows).
+        height: bar.height + 1 + 16 + (miniPlayer.visible ? miniPlayer.height + lyric.height : 0)
         spacing: 0
 
         TabBar {

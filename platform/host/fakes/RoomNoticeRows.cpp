@@ -50,12 +50,13 @@ NobleContentModel::NobleContentModel(QObject *parent)
 
 void NobleContentModel::layOut(qreal maxWidth)
 {
-    // The view's row: the pieces at 16 pixels, 4, the noble badge, 8, the
-    // link with its arrow; the view's paddings (24) come off the width.
+    // The view's row: the pieces at 16 pixels, 4, the noble badge (with a
+    // super noble's rank, up to 64), 8, the link with its arrow; the view's
+    // paddings (24) come off the width.
     QFont font(QStringLiteral("Alibaba PuHuiTi R"));
     font.setPixelSize(16);
     const QFontMetricsF metrics(font);
-    qreal natural = 4 + 24 + 8 + metrics.horizontalAdvance(QStringLiteral("前去围观")) + 16;
+    qreal natural = 4 + 64 + 8 + metrics.horizontalAdvance(QStringLiteral("前去围观")) + 16;
     for (int row = 0; row < count(); ++row)
         natural += metrics.horizontalAdvance(value(row, kTextContent).toString());
     const qreal width = qMax<qreal>(0, qMin(natural, maxWidth - 24));

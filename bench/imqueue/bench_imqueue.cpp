@@ -1,19 +1,33 @@
 // The im back-end's worker queue and callback path, each beside a bare
-// baseline measured in the same run:
+// baseline doing the same work in the same run:
 //   1. closures per second through NimIM::PostTask / RunTaskLoop with 1 and 4
-//      posting threads, against a plain mutex + deque + condition variable
-//      queue whose consumer takes one closure per lock;
+//      posting threads, against the best plain queue for that work: a mutex,
+//      a deque and a condition variable, the consumer swapping out the whole
+//      queue under one lock and the producer waking it only when the queue
+//      was empty (same closures, same threads);
 //   2. the time from a simulated SDK callback to IM's signal on the GUI
-//      thread, against a plain Qt queued signal from another thread.
-// Aim: the queue within 1.5 times the bare queue. Run by hand:
+//      thread, against a bare chain of the same two hops (a callback thread
+//      posting to a worker thread on the plain queue, the worker emitting a
+//      queued Qt signal to the GUI thread):
+//        a. an event without payload (the SDK's disconnect);
+//        b. a room message as the service sends it, through the kit's
+//           dispatch and parse; the bare chain parses the same text on the
+//           callback thread and writes the signal's JSON on the worker, as
+//           the kit and the back-end do.
+//      One bare queued signal (one hop) is printed for reference.
+// Aims: every ratio within 1.5. Run by hand:
 //   bin/bench_imqueue [closures per run]
 #include <IM.h>
 #include <IMTesting.h>
+#include <ImJson.h>
 #include <NimIM.h>
 #include <NimSim.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
@@ -37,7 +51,9 @@ uint64_t nowNs()
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
 }
 
-// The baseline queue: one lock per closure on both sides, a wake-up per post.
+// The baseline queue: the plain form of the batching design (the consumer
+// takes everything queued under one lock; a post wakes it only when it found
+// the queue empty).
 class BareQueue
 {
 public:
@@ -47,35 +63,43 @@ public:
     }
     ~BareQueue()
     {
-        post(nullptr);
-        m_thread.join();
-    }
-    void post(std::function<void()> task)
-    {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_tasks.push_back(std::move(task));
+            m_quit = true;
         }
         m_cond.notify_one();
+        m_thread.join();
+    }
+    void post(const std::function<void()> &task)
+    {
+        bool wasEmpty = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            wasEmpty = m_tasks.empty();
+            m_tasks.push_back(task);
+        }
+        if (wasEmpty)
+            m_cond.notify_one();
     }
 
 private:
     void run()
     {
         for (;;) {
-            std::function<void()> task;
+            std::deque<std::function<void()>> tasks;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
-                m_cond.wait(lock, [this] { return !m_tasks.empty(); });
-                task = std::move(m_tasks.front());
-                m_tasks.pop_front();
+                m_cond.wait(lock, [this] { return m_quit || !m_tasks.empty(); });
+                if (m_quit && m_tasks.empty())
+                    return;
+                tasks.swap(m_tasks);
             }
-            if (!task)
-                return;
-            task();
+            for (const auto &task : tasks)
+                task();
         }
     }
 
+    bool m_quit = false;
     std::mutex m_mutex;
     std::condition_variable m_cond;
     std::deque<std::function<void()>> m_tasks;
@@ -183,7 +207,67 @@ class Emitter : public QObject
     Q_OBJECT
 signals:
     void fired(int);
+    void message(QString);
 };
+
+// A room message as the service sends it: a custom message whose attachment
+// carries the sender's card and the text, about 1 KB.
+QByteArray roomMessageJson()
+{
+    const QJsonObject card{{"uid", "30012"},
+                           {"nickName", "听众12号"},
+                           {"avatar", "https://img.example.invalid/avatar/30012.png"},
+                           {"level", 23},
+                           {"nobleIcon", "https://img.example.invalid/noble/5.png"},
+                           {"superNoble", false},
+                           {"tags", QJsonArray{"https://img.example.invalid/tag/1.png",
+                                               "https://img.example.invalid/tag/7.png"}},
+                           {"guardTag", QJsonObject{{"customizedName", "鹿鸣"},
+                                                    {"fmName", "深夜"},
+                                                    {"level", 12},
+                                                    {"gold", true},
+                                                    {"iconUrl", "https://img.example.invalid/guard/gold.png"}}},
+                           {"msgBubbleImg", "https://img.example.invalid/bubble/3.png"},
+                           {"text", "今晚的歌真好听，主播声音好温柔，来一首夜空中最亮的星吧，晚安大家"}};
+    const QString attach = QString::fromUtf8(
+            QJsonDocument(QJsonObject{{"type", 1}, {"data", card}}).toJson(QJsonDocument::Compact));
+    const QJsonObject msg{{"room_id", 123456789012LL},
+                          {"msg_type", 100},
+                          {"client_msg_id", "3f2a9c1e-5d7b-4e08-9a61-0c4b2d8e7f15"},
+                          {"from_id", "30012"},
+                          {"from_nick", "听众12号"},
+                          {"from_avator", "https://img.example.invalid/avatar/30012.png"},
+                          {"from_ext", "{\"lv\":23}"},
+                          {"time", 1765700000000.0},
+                          {"history_save", 1},
+                          {"anti_spam_enable", 0},
+                          {"ext", "{\"seq\":884211}"},
+                          {"msg_attach", attach}};
+    return QJsonDocument(QJsonObject{{"room_id", 123456789012LL}, {"msg", msg}}).toJson(QJsonDocument::Compact);
+}
+
+// Median and p99 of rounds of: fire a trigger, wait for the GUI thread to be
+// told, time from the stamp the path's start recorded to the receipt.
+template <typename Connect>
+Latency measureLatency(int rounds, Connect connectReceiver, const std::function<void()> &fire,
+                       const std::function<uint64_t()> &startNs)
+{
+    QObject receiver;
+    QEventLoop loop;
+    uint64_t receivedNs = 0;
+    connectReceiver(&receiver, [&] {
+        receivedNs = nowNs();
+        loop.quit();
+    });
+    Trigger trigger(fire);
+    std::vector<double> us;
+    for (int i = 0; i < rounds; ++i) {
+        trigger.fire();
+        loop.exec();
+        us.push_back((receivedNs - startNs()) / 1000.0);
+    }
+    return summarise(us);
+}
 
 } // namespace
 
@@ -220,53 +304,82 @@ int main(int argc, char **argv)
 
     constexpr int rounds = 2000;
     std::printf("\nSDK callback to IM's signal on the GUI thread: %d rounds (microseconds)\n", rounds);
-    std::printf("%-28s %10s %10s\n", "", "median", "p99");
-    Latency nimLatency;
+    const QByteArray message = roomMessageJson();
+    Latency nimEvent, nimMessage;
     {
-        QObject receiver;
-        QEventLoop loop;
-        uint64_t receivedNs = 0;
-        QObject::connect(IM::ins(), &IM::networkStatus, &receiver, [&] {
-            receivedNs = nowNs();
-            loop.quit();
-        });
-        Trigger trigger([] { nimsim_deliver("disconnect", "{}", 0); });
-        std::vector<double> us;
-        for (int i = 0; i < rounds; ++i) {
-            trigger.fire();
-            loop.exec();
-            us.push_back((receivedNs - nimsim_last_callback_ns()) / 1000.0);
-        }
-        nimLatency = summarise(us);
+        IM::ins()->Init(Nim, ImEnv(0), dir.path());
+        nimEvent = measureLatency(
+                rounds,
+                [](QObject *receiver, const std::function<void()> &got) {
+                    QObject::connect(IM::ins(), &IM::networkStatus, receiver, got);
+                },
+                [] { nimsim_deliver("disconnect", "{}", 0); }, [] { return nimsim_last_callback_ns(); });
+        nimMessage = measureLatency(
+                rounds,
+                [](QObject *receiver, const std::function<void()> &got) {
+                    QObject::connect(IM::ins(), &IM::chatRoomMessage, receiver, got);
+                },
+                [&message] { nimsim_deliver("chatroom_receive_msg", message.constData(), 0); },
+                [] { return nimsim_last_callback_ns(); });
+        IM::ins()->Uninit();
     }
-    IM::ins()->Uninit();
-    Latency bareLatency;
+
+    Latency bareOneHop, bareEvent, bareMessage;
     {
         Emitter emitter;
-        std::atomic<uint64_t> firedNs{0};
-        Trigger trigger([&] {
-            firedNs = nowNs();
-            emit emitter.fired(0);
-        });
-        QObject receiver;
-        QEventLoop loop;
-        uint64_t receivedNs = 0;
-        QObject::connect(&emitter, &Emitter::fired, &receiver, [&] {
-            receivedNs = nowNs();
-            loop.quit();
-        }, Qt::QueuedConnection);
-        std::vector<double> us;
-        for (int i = 0; i < rounds; ++i) {
-            trigger.fire();
-            loop.exec();
-            us.push_back((receivedNs - firedNs) / 1000.0);
-        }
-        bareLatency = summarise(us);
+        std::atomic<uint64_t> startNs{0};
+        const auto stamp = [&startNs] { return startNs.load(); };
+        bareOneHop = measureLatency(
+                rounds,
+                [&emitter](QObject *receiver, const std::function<void()> &got) {
+                    QObject::connect(&emitter, &Emitter::fired, receiver, got, Qt::QueuedConnection);
+                },
+                [&] {
+                    startNs = nowNs();
+                    emit emitter.fired(0);
+                },
+                stamp);
+        BareQueue worker;
+        bareEvent = measureLatency(
+                rounds,
+                [&emitter](QObject *receiver, const std::function<void()> &got) {
+                    QObject::disconnect(&emitter, nullptr, nullptr, nullptr);
+                    QObject::connect(&emitter, &Emitter::fired, receiver, got, Qt::QueuedConnection);
+                },
+                [&] {
+                    startNs = nowNs();
+                    worker.post([&emitter] { emit emitter.fired(0); });
+                },
+                stamp);
+        bareMessage = measureLatency(
+                rounds,
+                [&emitter](QObject *receiver, const std::function<void()> &got) {
+                    QObject::disconnect(&emitter, nullptr, nullptr, nullptr);
+                    QObject::connect(&emitter, &Emitter::message, receiver, got, Qt::QueuedConnection);
+                },
+                [&] {
+                    startNs = nowNs();
+                    Json::Value json;
+                    ImJson::parse(std::string(message.constData(), size_t(message.size())), &json);
+                    worker.post([&emitter, msg = json["msg"]] { emit emitter.message(ImJson::write(msg)); });
+                },
+                stamp);
     }
-    std::printf("%-28s %10.1f %10.1f\n", "SDK -> worker -> IM", nimLatency.median, nimLatency.p99);
-    std::printf("%-28s %10.1f %10.1f\n", "bare Qt queued signal", bareLatency.median, bareLatency.p99);
-    std::printf("%-28s %10.2f %10.2f\n", "ratio", nimLatency.median / bareLatency.median,
-                nimLatency.p99 / bareLatency.p99);
+    std::printf("%-34s %10s %10s %10s\n", "", "median", "p99", "ratio");
+    const auto row = [](const char *name, const Latency &l, const Latency *floor) {
+        if (!floor) {
+            std::printf("%-34s %10.1f %10.1f\n", name, l.median, l.p99);
+            return;
+        }
+        const double ratio = l.median / floor->median;
+        std::printf("%-34s %10.1f %10.1f %10.2f%s\n", name, l.median, l.p99, ratio, ratio <= 1.5 ? "" : "  (above 1.5)");
+    };
+    row("event: SDK -> worker -> IM", nimEvent, &bareEvent);
+    row("event: bare two hops", bareEvent, nullptr);
+    row("message: SDK -> worker -> IM", nimMessage, &bareMessage);
+    row("message: bare two hops + parse", bareMessage, nullptr);
+    row("one bare queued signal", bareOneHop, nullptr);
+    std::printf("ratio: median against the bare two hops of the same work (aim: at most 1.5)\n");
     return 0;
 }
 

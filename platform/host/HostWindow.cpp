@@ -9,6 +9,7 @@
 #include <Panello.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QMetaProperty>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -81,6 +82,14 @@ void markFirstFrame(FramelessQuickWindow *window)
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
         std::printf("first-frame %lld\n",
                     static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        // The process's peak resident size so far, for the start-up benchmark.
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : status.readAll().split('\n')) {
+                if (line.startsWith("VmHWM:"))
+                    std::printf("peak-kb %lld\n", line.mid(6).trimmed().split(' ').value(0).toLongLong());
+            }
+        }
         std::fflush(stdout);
         if (quit)
             QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);

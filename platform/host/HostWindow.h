@@ -11,7 +11,8 @@
 //
 // QUORVEL_FIRST_FRAME_MARK=1 prints "first-frame <ns>" on standard output
 // when the first frame is on screen (<ns>: the monotonic clock, as
-// std::chrono::steady_clock reads it); QUORVEL_FIRST_FRAME_MARK=quit also
+// std::chrono::steady_clock reads it), then "peak-kb <KB>", the peak resident
+// size until then; QUORVEL_FIRST_FRAME_MARK=quit also
 // quits then. The start-up benchmark reads it.
 
 class FramelessQuickWindow;

@@ -7,7 +7,10 @@
 //     swap) and the GUI-thread time before it (the rows appended since the
 //     previous frame plus the frame itself), worst and 99th percentile;
 //   - the memory: resident size per 1,000 rows.
-// Aim: no frame over 16 ms at 100 rows per second. Run by hand:
+// The same rows at the same rate go first to a plain list whose delegate is
+// one Text of the message (BenchPlain.qml), the floor, in the same run.
+// Aims: under 1 ms mean per row and within 2.5 times the floor; no frame
+// over 16 ms at 100 rows per second. Run by hand:
 //   bin/bench_chatfeed [--rows 10000] [--rate 100]
 // Without a display it runs on the offscreen platform with the software
 // renderer; with one, on the display's platform and renderer.
@@ -142,45 +145,43 @@ void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &mes
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-} // namespace
+// What one run of rows through a list gave.
+struct Result {
+    std::vector<double> frameMs, busyMs, appendMs;
+    double heapPerThousandKb = 0;
+    double rssPerThousandKb = 0;
+    double heapStartKb = 0;
+    double heapEndKb = 0;
+    double seconds = 0;
+    int appended = 0;
+};
 
-int main(int argc, char **argv)
+// Appends rows to model at rate while view shows them (document: the view's
+// QML file, whose root holds the list "msgListView"), timing each append and
+// frame.
+bool runFeed(QApplication &app, const char *name, const QString &document, int rows, double rate, Result *result)
 {
-    int rows = 10000;
-    double rate = 100;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (qstrcmp(argv[i], "--rows") == 0)
-            rows = std::max(1, atoi(argv[i + 1]));
-        else if (qstrcmp(argv[i], "--rate") == 0)
-            rate = std::max(1.0, atof(argv[i + 1]));
-    }
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-    }
-    if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"))
-        qputenv("FONTCONFIG_FILE", QUORVEL_FONTCONFIG);
-    qInstallMessageHandler(quietHandler);
-    QApplication app(argc, argv);
-    registerQmlTypes();
-
     QQuickView view;
     Host::install(view.engine());
     view.rootContext()->contextProperty(QStringLiteral("mainView")).value<QObject *>()->setProperty("chatRoomVisible",
                                                                                                      true);
     auto *model = new RoomMsgListModel(QStringLiteral("benchModel"), &view);
     view.rootContext()->setContextProperty(QStringLiteral("benchModel"), model);
-    view.setSource(QUrl::fromLocalFile(QStringLiteral(BENCH_DIR "/BenchFeed.qml")));
+    view.setSource(QUrl::fromLocalFile(document));
     if (view.status() != QQuickView::Ready) {
-        std::fprintf(stderr, "the feed did not load\n");
-        return 1;
+        std::fprintf(stderr, "%s did not load\n", name);
+        return false;
     }
     QQuickItem *list = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("msgListView"));
+    if (!list) {
+        std::fprintf(stderr, "%s has no msgListView\n", name);
+        return false;
+    }
     view.show();
 
     // Frames: from the update request to the swap; and the GUI thread's busy
     // time before each swap (appends since the previous frame plus the frame).
-    std::vector<double> frameMs, busyMs, appendMs;
+    std::vector<double> &frameMs = result->frameMs, &busyMs = result->busyMs, &appendMs = result->appendMs;
     Clock::time_point frameStart = Clock::now();
     bool inFrame = false;
     double appendedSinceFrame = 0;
@@ -238,13 +239,13 @@ int main(int argc, char **argv)
     const long rssStart = residentKb();
     const double heapStart = heapKb();
     std::vector<long> rssAtThousands;
-    std::vector<double> heapAtThousands;
     int appended = 0;
     const auto interval = std::chrono::duration<double>(1.0 / rate);
     const Clock::time_point runStart = Clock::now();
     QTimer tick;
     tick.setTimerType(Qt::PreciseTimer);
     tick.setInterval(1);
+    QEventLoop loop;
     QObject::connect(&tick, &QTimer::timeout, &app, [&] {
         // Steady: every row whose time has come, so a late tick catches up.
         while (appended < rows
@@ -258,40 +259,82 @@ int main(int argc, char **argv)
             ++appended;
             if (appended % 1000 == 0) {
                 rssAtThousands.push_back(residentKb());
-                heapAtThousands.push_back(heapKb());
                 const long previous = rssAtThousands.size() > 1 ? rssAtThousands.at(rssAtThousands.size() - 2) : rssStart;
-                std::printf("%6d rows, %.0f s, resident %ld KB (%+ld KB), heap in use %.0f KB\n", appended,
+                std::printf("%-6s %6d rows, %.0f s, resident %ld KB (%+ld KB), heap in use %.0f KB\n", name, appended,
                             msSince(runStart) / 1000, rssAtThousands.back(), rssAtThousands.back() - previous,
-                            heapAtThousands.back());
+                            heapKb());
                 std::fflush(stdout);
             }
         }
         if (appended >= rows) {
             tick.stop();
-            QTimer::singleShot(300, &app, &QCoreApplication::quit);
+            QTimer::singleShot(300, &loop, &QEventLoop::quit);
         }
     });
     tick.start();
-    app.exec();
+    loop.exec();
+    result->seconds = msSince(runStart) / 1000;
     collect();
-    const double heapEnd = heapKb();
-    const long rssEnd = residentKb();
+    result->appended = appended;
+    result->heapStartKb = heapStart;
+    result->heapEndKb = heapKb();
+    const double thousands = double(appended) / 1000;
+    result->heapPerThousandKb = (result->heapEndKb - heapStart) / thousands;
+    result->rssPerThousandKb = double(residentKb() - rssStart) / thousands;
+    return true;
+}
 
-    const double seconds = msSince(runStart) / 1000;
-    std::printf("\nchat feed: %d rows at %.0f rows/s (%.1f s), platform %s, scene graph %s\n", rows, rate, seconds,
-                qPrintable(QGuiApplication::platformName()),
+void report(const char *name, const Result &r)
+{
+    const size_t over = size_t(std::count_if(r.busyMs.begin(), r.busyMs.end(), [](double ms) { return ms > 16; }));
+    std::printf("%-6s append per row (delegate included): mean %.3f ms, p99 %.3f ms, worst %.3f ms\n", name,
+                mean(r.appendMs), percentile(r.appendMs, 0.99), worst(r.appendMs));
+    std::printf("%-6s frames: %zu; frame time p99 %.2f ms, worst %.2f ms\n", name, r.frameMs.size(),
+                percentile(r.frameMs, 0.99), worst(r.frameMs));
+    std::printf("%-6s GUI busy before a frame (appends + frame): p99 %.2f ms, worst %.2f ms; over 16 ms: %zu\n", name,
+                percentile(r.busyMs, 0.99), worst(r.busyMs), over);
+    std::printf("%-6s memory per 1,000 rows: heap in use %.0f KB, resident %.0f KB (heap %.0f KB before, %.0f KB "
+                "after)\n",
+                name, r.heapPerThousandKb, r.rssPerThousandKb, r.heapStartKb, r.heapEndKb);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int rows = 10000;
+    double rate = 100;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (qstrcmp(argv[i], "--rows") == 0)
+            rows = std::max(1, atoi(argv[i + 1]));
+        else if (qstrcmp(argv[i], "--rate") == 0)
+            rate = std::max(1.0, atof(argv[i + 1]));
+    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
+    if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"))
+        qputenv("FONTCONFIG_FILE", QUORVEL_FONTCONFIG);
+    qInstallMessageHandler(quietHandler);
+    QApplication app(argc, argv);
+    registerQmlTypes();
+
+    Result plain, feed;
+    if (!runFeed(app, "floor", QStringLiteral(BENCH_DIR "/BenchPlain.qml"), rows, rate, &plain)
+        || !runFeed(app, "feed", QStringLiteral(BENCH_DIR "/BenchFeed.qml"), rows, rate, &feed))
+        return 1;
+
+    std::printf("\nchat feed: %d rows at %.0f rows/s (%.1f s), platform %s, scene graph %s\n", rows, rate,
+                feed.seconds, qPrintable(QGuiApplication::platformName()),
                 qPrintable(QQuickWindow::sceneGraphBackend().isEmpty() ? QStringLiteral("default")
                                                                        : QQuickWindow::sceneGraphBackend()));
-    std::printf("append per row (delegate included): mean %.3f ms, p99 %.3f ms, worst %.3f ms\n", mean(appendMs),
-                percentile(appendMs, 0.99), worst(appendMs));
-    std::printf("frames: %zu; frame time p99 %.2f ms, worst %.2f ms\n", frameMs.size(), percentile(frameMs, 0.99),
-                worst(frameMs));
-    std::printf("GUI busy before a frame (appends + frame): p99 %.2f ms, worst %.2f ms; over 16 ms: %zu\n",
-                percentile(busyMs, 0.99), worst(busyMs),
-                size_t(std::count_if(busyMs.begin(), busyMs.end(), [](double ms) { return ms > 16; })));
-    const double thousands = double(appended) / 1000;
-    std::printf("memory per 1,000 rows: heap in use %.0f KB, resident %.0f KB (heap %.0f KB before, %.0f KB after)\n",
-                (heapEnd - heapStart) / thousands, double(rssEnd - rssStart) / thousands, heapStart, heapEnd);
-    std::printf("aim: no frame over 16 ms at 100 rows/s -> %s\n", worst(busyMs) <= 16 ? "met" : "NOT met");
+    report("floor", plain);
+    report("feed", feed);
+    const double ratio = mean(feed.appendMs) / mean(plain.appendMs);
+    std::printf("feed / floor, mean per row: %.2f\n", ratio);
+    std::printf("aim: under 1 ms mean per row -> %s; within 2.5 of the floor -> %s; no frame over 16 ms -> %s\n",
+                mean(feed.appendMs) < 1 ? "met" : "NOT met", ratio <= 2.5 ? "met" : "NOT met",
+                worst(feed.busyMs) <= 16 ? "met" : "NOT met");
     return 0;
 }

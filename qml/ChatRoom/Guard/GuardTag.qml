@@ -42,7 +42,8 @@ Item {
             objectName: "background"
             anchors.fill: parent
             source: root.url
-            cache: false
+            // One medal picture serves every row of its wearers: decoded once.
+            cache: true
             border.left: 56 * root.scaleFactor
             border.right: 53 * root.scaleFactor
             layer.enabled: true

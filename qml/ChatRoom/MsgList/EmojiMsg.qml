@@ -28,7 +28,8 @@ Item {
         BorderImage {
             anchors.fill: parent
             source: root.user.msgBubbleImg || ""
-            cache: false
+            // A sender's bubble is on each of their rows: decoded once, shared.
+            cache: true
             border.left: 21
             border.top: 21
             border.right: 21

@@ -102,6 +102,10 @@ Item {
                     fillMode: Image.PreserveAspectFit
                     mipmap: true
                     imageCrop: false
+                    // Every row shows the same few tags: decoded once, at
+                    // twice the drawn height, and shared by all of them.
+                    cache: true
+                    sourceSize.height: 2 * height
                     cacheSource: modelData
                 }
             }

@@ -85,7 +85,8 @@ struct Mention
 QVector<Mention> mentionsIn(const QString &folder, const QStringList &patterns)
 {
     QVector<Mention> mentions;
-    static const QRegularExpression literal(QStringLiteral("\"qrc:/resource/([^\"]*)\""));
+    // Some documents write "qrc:resource/..." (no slash), which names the same picture.
+    static const QRegularExpression literal(QStringLiteral("\"qrc:/?resource/([^\"]*)\""));
     static const QRegularExpression composedTail(
             QStringLiteral("^\\s*\\+\\s*([^\"\\n]+?)\\s*(?:\\+\\s*\"([^\"]*)\")?"));
     const QDir root(folder);

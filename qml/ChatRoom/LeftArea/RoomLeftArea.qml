@@ -65,9 +65,12 @@ Item {
         anchors.fill: parent
         spacing: 0
 
+        // Above the seats: the snap room's counter hangs below the bar.
         RoomTitleBar {
             id: titleBar
             objectName: "titleBar"
+
+            z: 1
         }
 
         SeatArea {

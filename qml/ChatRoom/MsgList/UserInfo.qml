@@ -18,14 +18,19 @@ Item {
         id: row
         spacing: 5
 
-        AnimationAvaItem {
+        // Made only for rows that show it: the avatar is the dearest part of
+        // a header, and entry lines go without.
+        Loader {
             objectName: "avatar"
             width: 25
             height: 25
             visible: root.avaVisible
-            imageCrop: true
-            avaImageSource: root.user.avaUrl || ""
-            onAvaClicekd: root.user.onAvaClicked(root.user.uid)
+            active: root.avaVisible
+            sourceComponent: AnimationAvaItem {
+                imageCrop: true
+                avaImageSource: root.user.avaUrl || ""
+                onAvaClicekd: root.user.onAvaClicked(root.user.uid)
+            }
         }
 
         Row {

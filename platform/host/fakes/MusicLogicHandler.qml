@@ -4,6 +4,8 @@ import QtQml 2.12
 QtObject {
     property bool playing: false
     property bool isCreator: true
+    // The red dot on the tool bar's music button.
+    property bool showRedPoint: true
 
     function onEntryClicked() {
         fakeCallLog.record("MusicLogicHandler", "onEntryClicked", [])

@@ -1,0 +1,67 @@
+#include "RoomToolBarQmlModel.h"
+
+#include "CallLog.h"
+#include "HostContext.h"
+
+QUORVEL_HOST_FAKE(RoomToolBarQmlModel, RoomToolBarQmlModel)
+
+namespace {
+// Sets a member and emits its change signal when the value differs.
+template <typename T>
+void assign(RoomToolBarQmlModel *object, T &member, const T &value, void (RoomToolBarQmlModel::*changed)())
+{
+    if (member == value)
+        return;
+    member = value;
+    (object->*changed)();
+}
+} // namespace
+
+RoomToolBarQmlModel::RoomToolBarQmlModel(QObject *parent)
+    : QObject(parent)
+    , m_seatConfigs(QString::fromUtf8(
+              R"({"info":{"seatUpConfigs":[{"takeName":"上麦","seatType":1},{"takeName":"上老板位","seatType":2}]}})"))
+{
+}
+
+void RoomToolBarQmlModel::setIsIntimate(bool value) { assign(this, m_isIntimate, value, &RoomToolBarQmlModel::isIntimateChanged); }
+void RoomToolBarQmlModel::setIsRoomMaster(bool value) { assign(this, m_isRoomMaster, value, &RoomToolBarQmlModel::isRoomMasterChanged); }
+void RoomToolBarQmlModel::setUpSeatVisible(bool value) { assign(this, m_upSeatVisible, value, &RoomToolBarQmlModel::upSeatVisibleChanged); }
+void RoomToolBarQmlModel::setPersonalType(int value) { assign(this, m_personalType, value, &RoomToolBarQmlModel::personalTypeChanged); }
+void RoomToolBarQmlModel::setSeatConfigs(const QString &value) { assign(this, m_seatConfigs, value, &RoomToolBarQmlModel::seatConfigsChanged); }
+void RoomToolBarQmlModel::setSpeakVolume(int value) { assign(this, m_speakVolume, value, &RoomToolBarQmlModel::speakVolumeChanged); }
+void RoomToolBarQmlModel::setMicVolume(int value) { assign(this, m_micVolume, value, &RoomToolBarQmlModel::micVolumeChanged); }
+void RoomToolBarQmlModel::setMicMute(bool value) { assign(this, m_micMute, value, &RoomToolBarQmlModel::micMuteChanged); }
+void RoomToolBarQmlModel::setMicBtnVisible(bool value) { assign(this, m_micBtnVisible, value, &RoomToolBarQmlModel::micBtnVisibleChanged); }
+void RoomToolBarQmlModel::setMicBtnEnble(bool value) { assign(this, m_micBtnEnble, value, &RoomToolBarQmlModel::micBtnEnbleChanged); }
+void RoomToolBarQmlModel::setMusicboxVisible(bool value) { assign(this, m_musicboxVisible, value, &RoomToolBarQmlModel::musicboxVisibleChanged); }
+void RoomToolBarQmlModel::setSwitchModelBtnVisible(bool value) { assign(this, m_switchModelBtnVisible, value, &RoomToolBarQmlModel::switchModelBtnVisibleChanged); }
+void RoomToolBarQmlModel::setPatchVisible(bool value) { assign(this, m_patchVisible, value, &RoomToolBarQmlModel::patchVisibleChanged); }
+void RoomToolBarQmlModel::setDownSeatVisible(bool value) { assign(this, m_downSeatVisible, value, &RoomToolBarQmlModel::downSeatVisibleChanged); }
+
+void RoomToolBarQmlModel::record(const QString &method, const QVariantList &args)
+{
+    CallLog::instance()->record(QStringLiteral("RoomToolBarQmlModel"), method, args);
+}
+
+void RoomToolBarQmlModel::switchRoomMode(const QVariant &mode, const QVariant &uid, const QVariant &nickName)
+{
+    QVariantList args{mode};
+    if (uid.isValid())
+        args << uid;
+    if (nickName.isValid())
+        args << nickName;
+    record(QStringLiteral("switchRoomMode"), args);
+}
+
+void RoomToolBarQmlModel::onUpSeatClicked(const QVariant &btnId, const QVariant &x, const QVariant &y)
+{
+    record(QStringLiteral("onUpSeatClicked"), {btnId, x, y});
+}
+
+void RoomToolBarQmlModel::onDownSeatClicked() { record(QStringLiteral("onDownSeatClicked")); }
+void RoomToolBarQmlModel::onSoundBtnClicked(const QVariant &checked) { record(QStringLiteral("onSoundBtnClicked"), {checked}); }
+void RoomToolBarQmlModel::OnSpeakVolumeChanged(const QVariant &volume) { record(QStringLiteral("OnSpeakVolumeChanged"), {volume}); }
+void RoomToolBarQmlModel::onMicBtnClicked(const QVariant &checked) { record(QStringLiteral("onMicBtnClicked"), {checked}); }
+void RoomToolBarQmlModel::OnMicVolumeChanged(const QVariant &volume) { record(QStringLiteral("OnMicVolumeChanged"), {volume}); }
+void RoomToolBarQmlModel::OnMusicBoxClicked(const QVariant &index) { record(QStringLiteral("OnMusicBoxClicked"), {index}); }

@@ -1,0 +1,116 @@
+#pragma once
+// The room's tool bar and personal-room modes (context object
+// "RoomToolBarQmlModel"). C++ because the tool bar calls the upper-case
+// `OnSpeakVolumeChanged`, `OnMicVolumeChanged` and `OnMusicBoxClicked`,
+// which a QML document cannot declare.
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+class RoomToolBarQmlModel : public QObject
+{
+    Q_OBJECT
+    // An intimate personal room.
+    Q_PROPERTY(bool isIntimate READ isIntimate WRITE setIsIntimate NOTIFY isIntimateChanged)
+    Q_PROPERTY(bool isRoomMaster READ isRoomMaster WRITE setIsRoomMaster NOTIFY isRoomMasterChanged)
+    // The user may take a seat (the up-seat row and the category panel's order button).
+    Q_PROPERTY(bool upSeatVisible READ upSeatVisible WRITE setUpSeatVisible NOTIFY upSeatVisibleChanged)
+    // The personal room's kind; 2 is the intimate room.
+    Q_PROPERTY(int personalType READ personalType WRITE setPersonalType NOTIFY personalTypeChanged)
+    // The up-seat buttons: {"info": {"seatUpConfigs": [{"takeName", "seatType"}, ...]}}.
+    Q_PROPERTY(QString seatConfigs READ seatConfigs WRITE setSeatConfigs NOTIFY seatConfigsChanged)
+    // Volumes from 0 to 100.
+    Q_PROPERTY(int speakVolume READ speakVolume WRITE setSpeakVolume NOTIFY speakVolumeChanged)
+    Q_PROPERTY(int micVolume READ micVolume WRITE setMicVolume NOTIFY micVolumeChanged)
+    Q_PROPERTY(bool micMute READ micMute WRITE setMicMute NOTIFY micMuteChanged)
+    Q_PROPERTY(bool micBtnVisible READ micBtnVisible WRITE setMicBtnVisible NOTIFY micBtnVisibleChanged)
+    Q_PROPERTY(bool micBtnEnble READ micBtnEnble WRITE setMicBtnEnble NOTIFY micBtnEnbleChanged)
+    Q_PROPERTY(bool musicboxVisible READ musicboxVisible WRITE setMusicboxVisible NOTIFY musicboxVisibleChanged)
+    Q_PROPERTY(bool switchModelBtnVisible READ switchModelBtnVisible WRITE setSwitchModelBtnVisible NOTIFY switchModelBtnVisibleChanged)
+    // The dispatch button of dispatch rooms.
+    Q_PROPERTY(bool patchVisible READ patchVisible WRITE setPatchVisible NOTIFY patchVisibleChanged)
+    // The leave-seat button.
+    Q_PROPERTY(bool downSeatVisible READ downSeatVisible WRITE setDownSeatVisible NOTIFY downSeatVisibleChanged)
+public:
+    explicit RoomToolBarQmlModel(QObject *parent = nullptr);
+
+    bool isIntimate() const { return m_isIntimate; }
+    void setIsIntimate(bool value);
+    bool isRoomMaster() const { return m_isRoomMaster; }
+    void setIsRoomMaster(bool value);
+    bool upSeatVisible() const { return m_upSeatVisible; }
+    void setUpSeatVisible(bool value);
+    int personalType() const { return m_personalType; }
+    void setPersonalType(int value);
+    QString seatConfigs() const { return m_seatConfigs; }
+    void setSeatConfigs(const QString &value);
+    int speakVolume() const { return m_speakVolume; }
+    void setSpeakVolume(int value);
+    int micVolume() const { return m_micVolume; }
+    void setMicVolume(int value);
+    bool micMute() const { return m_micMute; }
+    void setMicMute(bool value);
+    bool micBtnVisible() const { return m_micBtnVisible; }
+    void setMicBtnVisible(bool value);
+    bool micBtnEnble() const { return m_micBtnEnble; }
+    void setMicBtnEnble(bool value);
+    bool musicboxVisible() const { return m_musicboxVisible; }
+    void setMusicboxVisible(bool value);
+    bool switchModelBtnVisible() const { return m_switchModelBtnVisible; }
+    void setSwitchModelBtnVisible(bool value);
+    bool patchVisible() const { return m_patchVisible; }
+    void setPatchVisible(bool value);
+    bool downSeatVisible() const { return m_downSeatVisible; }
+    void setDownSeatVisible(bool value);
+
+    // Mode 9, the intimate mode, may add the chosen friend's uid and nickname;
+    // only the arguments given are recorded.
+    Q_INVOKABLE void switchRoomMode(const QVariant &mode, const QVariant &uid = QVariant(),
+                                    const QVariant &nickName = QVariant());
+    // An up-seat button; x and y are global screen coordinates.
+    Q_INVOKABLE void onUpSeatClicked(const QVariant &btnId, const QVariant &x, const QVariant &y);
+    Q_INVOKABLE void onDownSeatClicked();
+    Q_INVOKABLE void onSoundBtnClicked(const QVariant &checked);
+    Q_INVOKABLE void OnSpeakVolumeChanged(const QVariant &volume);
+    Q_INVOKABLE void onMicBtnClicked(const QVariant &checked);
+    Q_INVOKABLE void OnMicVolumeChanged(const QVariant &volume);
+    // 0 reverb, 2 accompaniment (1, sound effects, the tool bar opens itself).
+    Q_INVOKABLE void OnMusicBoxClicked(const QVariant &index);
+
+signals:
+    // The room logic hands the tool bar new up-seat buttons (same text as `seatConfigs`).
+    void sigAddUpSeatButton(const QString &configs);
+
+    void isIntimateChanged();
+    void isRoomMasterChanged();
+    void upSeatVisibleChanged();
+    void personalTypeChanged();
+    void seatConfigsChanged();
+    void speakVolumeChanged();
+    void micVolumeChanged();
+    void micMuteChanged();
+    void micBtnVisibleChanged();
+    void micBtnEnbleChanged();
+    void musicboxVisibleChanged();
+    void switchModelBtnVisibleChanged();
+    void patchVisibleChanged();
+    void downSeatVisibleChanged();
+
+private:
+    void record(const QString &method, const QVariantList &args = {});
+
+    bool m_isIntimate = false;
+    bool m_isRoomMaster = false;
+    bool m_upSeatVisible = true;
+    int m_personalType = 0;
+    QString m_seatConfigs;
+    int m_speakVolume = 80;
+    int m_micVolume = 60;
+    bool m_micMute = false;
+    bool m_micBtnVisible = true;
+    bool m_micBtnEnble = true;
+    bool m_musicboxVisible = true;
+    bool m_switchModelBtnVisible = false;
+    bool m_patchVisible = false;
+    bool m_downSeatVisible = false;
+};

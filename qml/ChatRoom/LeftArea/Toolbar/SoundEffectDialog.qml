@@ -161,21 +161,21 @@ AutoCloseBWindow {
 
                 Repeater {
                     model: [
-                        { text: qsTr("KTV"), picture: "img_ktv.png", index: 1 },
-                        { text: qsTr("剧场"), picture: "img_juchang.png", index: 2 },
-                        { text: qsTr("音乐会"), picture: "img_yinyuehui.png", index: 3 },
-                        { text: qsTr("全景声"), picture: "img_quanjing.png", index: 4 },
-                        { text: qsTr("重低音"), picture: "img_zhongdiyin.png", index: 5 },
-                        { text: qsTr("清澈人声"), picture: "img_qingche.png", index: 6 },
-                        { text: qsTr("金属"), picture: "img_jinshu.png", index: 7 },
-                        { text: qsTr("3D"), picture: "img_3D.png", index: 8 },
-                        { text: qsTr("和声"), picture: "img_hesheng.png", index: 9 }
+                        { text: qsTr("KTV"), picture: "qrc:/resource/chatroom/audiotool/img_ktv.png", index: 1 },
+                        { text: qsTr("剧场"), picture: "qrc:/resource/chatroom/audiotool/img_juchang.png", index: 2 },
+                        { text: qsTr("音乐会"), picture: "qrc:/resource/chatroom/audiotool/img_yinyuehui.png", index: 3 },
+                        { text: qsTr("全景声"), picture: "qrc:/resource/chatroom/audiotool/img_quanjing.png", index: 4 },
+                        { text: qsTr("重低音"), picture: "qrc:/resource/chatroom/audiotool/img_zhongdiyin.png", index: 5 },
+                        { text: qsTr("清澈人声"), picture: "qrc:/resource/chatroom/audiotool/img_qingche.png", index: 6 },
+                        { text: qsTr("金属"), picture: "qrc:/resource/chatroom/audiotool/img_jinshu.png", index: 7 },
+                        { text: qsTr("3D"), picture: "qrc:/resource/chatroom/audiotool/img_3D.png", index: 8 },
+                        { text: qsTr("和声"), picture: "qrc:/resource/chatroom/audiotool/img_hesheng.png", index: 9 }
                     ]
 
                     MixButton {
                         objectName: "mix" + (model.index + 1)
                         btnName: modelData.text
-                        backImageNormal: "qrc:/resource/chatroom/audiotool/" + modelData.picture
+                        backImageNormal: modelData.picture
                         index: modelData.index
                         ButtonGroup.group: mixGroup
                     }

@@ -43,6 +43,14 @@ RoomMsgListModel *sample(const char *name, QObject *parent)
     }
     if (all)
         appendSampleNotices(model);
+    if (which == QLatin1String("playAreaMsgListModel")) {
+        model->appendPureText(QStringLiteral("欢迎来到深夜电台，房间助手会在这里提醒你房间里的动态。"),
+                              QStringLiteral("#FF16AEF0"));
+        model->appendInOut(kGuest, QStringLiteral("进入了房间"), false);
+        model->appendReward(kFan,
+                            QStringLiteral("送给 <font color=\"#FF16AEF0\">%1</font> 星光").arg(kHost.nickName.toHtmlEscaped()),
+                            QStringLiteral("qrc:/host/sample/diamond_level.png"), 10);
+    }
     return model;
 }
 
@@ -52,6 +60,9 @@ const bool kRegistered = Host::registerFake("normalMsgModel", [](QObject *p) -> 
     return sample("rewardMsgModel", p);
 }) && Host::registerFake("historyMsgModel", [](QObject *p) -> QObject * {
     return sample("historyMsgModel", p);
+}) && Host::registerFake("playAreaMsgListModel", [](QObject *p) -> QObject * {
+    // The room helper's feed of room events.
+    return sample("playAreaMsgListModel", p);
 });
 
 } // namespace

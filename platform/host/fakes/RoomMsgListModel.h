@@ -1,6 +1,6 @@
 #pragma once
 // The room's message-list models (context objects "normalMsgModel",
-// "rewardMsgModel", "historyMsgModel"): every row names the view of its kind
+// "rewardMsgModel", "historyMsgModel", the room helper's "playAreaMsgListModel"): every row names the view of its kind
 // (qmlUrl, a document of qml/ChatRoom/MsgList/), carries its message
 // (itemData) and the sender's nickname taillight; `sigadd` follows every
 // appended row. The room logic (RoomChatLogic) appends the room's messages.

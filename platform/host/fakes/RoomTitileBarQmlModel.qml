@@ -7,6 +7,8 @@ QtObject {
     property string roomId: "20210001"
     property string roomHot: "3562"
     property int onlineCount: 128
+    // The play area's online tab.
+    property int onlineNum: 128
     // Premade-team rooms: the team's game.
     property string gameName: qsTr("王者荣耀")
     property string gameIntro: qsTr("钻石段位 · 三排上分")

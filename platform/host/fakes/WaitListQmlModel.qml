@@ -1,5 +1,0 @@
-import QtQml 2.12
-
-// The microphone queue.
-QtObject {
-}

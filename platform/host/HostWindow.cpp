@@ -22,8 +22,11 @@
 namespace {
 
 const QUrl kMainWindowDocument(QStringLiteral("qrc:/qml/MainSpace/MainWindow.qml"));
-// The room page is 1280 by 708 under the 52-pixel title bar.
+// The room page is 1280 by 708 under the 52-pixel title bar. It is also the
+// smallest size at which nothing overlaps: the message centre (1080 by 708)
+// beside the 200-pixel navigation bar, and the room page's two columns.
 const QSize kInitialSize(1280, 760);
+const QSize kMinimumSize = kInitialSize;
 
 // Keeps the fake `mainWindow` and the real window in step.
 class MainWindowBridge : public QObject
@@ -114,7 +117,11 @@ FramelessQuickWindow *showMainWindow()
     window->setTitle(QStringLiteral("Quorvel"));
     window->setResizeMode(QQuickView::SizeRootObjectToView);
     window->setBorderWidth(5);
+    // The window manager learns the minimum from the size hints.
+    window->setMinimumSize(kMinimumSize);
     window->resize(kInitialSize);
+    // Guild, room-creation and order windows open over this one.
+    FramelessQuickWindow::setMainWindow(window);
 
     install(window->engine());
     new ImModelLayer(IM::ins(), window->rootContext(), window);

@@ -1,16 +1,22 @@
 #include "ImModelLayer.h"
 
+#include "CallLog.h"
 #include "ImFakeSessions.h"
 #include "MsgListModel.h"
 #include "SessionDetailManager.h"
 #include "SessionListModel.h"
 #include "SessionManager.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonDocument>
+#include <QMetaProperty>
 
 namespace {
 const char *const kManagers[] = {"ZVSessionManager", "QuorvelSessionManager", "OLMSessionManager"};
+// The avatar of a peer first met through a message.
+const char kNewPeerAvatar[] = "qrc:/host/sample/user_star.png";
+constexpr int kSent = 200;
 
 // The time text of a session row: the time of day of a message of today,
 // else its date.
@@ -20,18 +26,45 @@ QString timeText(qint64 msecs)
     return when.date() == QDate::currentDate() ? when.toString(QStringLiteral("HH:mm"))
                                                : when.toString(QStringLiteral("MM-dd"));
 }
+
+int tabOf(const QString &appId)
+{
+    for (int tab = 0; tab < 3; ++tab)
+        if (ImFakeSessions::appIdOfTab(tab) == appId)
+            return tab;
+    return -1;
+}
 } // namespace
 
 ImModelLayer::ImModelLayer(IM *im, QQmlContext *context, QObject *parent)
     : QObject(parent)
+    , m_im(im)
     , m_context(context)
 {
     connect(im, &IM::c2cMessage, this, &ImModelLayer::onC2cMessage);
+    connect(CallLog::instance(), &CallLog::called, this, &ImModelLayer::onCall);
     for (const char *name : kManagers) {
         if (auto *manager = qobject_cast<SessionManager *>(contextObject(QString::fromLatin1(name))))
             connect(manager, &SessionManager::unreadChanged, this, &ImModelLayer::updateRedPoint);
     }
+    if (auto *detail = qobject_cast<SessionDetailManager *>(contextObject(QStringLiteral("sessionDetailManager")))) {
+        connect(detail, &SessionDetailManager::currentSessionIdChanged, this, &ImModelLayer::onShown);
+        connect(detail, &SessionDetailManager::currentSessionAppidChanged, this, &ImModelLayer::onShown);
+    }
+    if (QObject *mainView = contextObject(QStringLiteral("mainView"))) {
+        const int index = mainView->metaObject()->indexOfProperty("currentIndex");
+        if (index >= 0 && mainView->metaObject()->property(index).hasNotifySignal())
+            connect(mainView, mainView->metaObject()->property(index).notifySignal(), this,
+                    metaObject()->method(metaObject()->indexOfMethod("onShown()")));
+    }
     updateRedPoint();
+}
+
+QString ImModelLayer::sendExtension()
+{
+    const QJsonObject extension{{QStringLiteral("ext"), QStringLiteral("{}")},
+                                {QStringLiteral("payload"), QStringLiteral("{\"push\":false}")}};
+    return QString::fromUtf8(QJsonDocument(extension).toJson(QJsonDocument::Compact));
 }
 
 void ImModelLayer::onC2cMessage(C2CMessage type, const QString &body)
@@ -39,7 +72,7 @@ void ImModelLayer::onC2cMessage(C2CMessage type, const QString &body)
     const QJsonObject json = QJsonDocument::fromJson(body.toUtf8()).object();
     switch (type) {
     case C2CMessage::Received:
-        onReceived(json);
+        onReceived(json, body);
         break;
     case C2CMessage::ReadReceipt:
         onReadReceipt(json);
@@ -49,7 +82,7 @@ void ImModelLayer::onC2cMessage(C2CMessage type, const QString &body)
     }
 }
 
-void ImModelLayer::onReceived(const QJsonObject &message)
+void ImModelLayer::onReceived(const QJsonObject &message, const QString &body)
 {
     const QString from = message.value(QStringLiteral("from_id")).toString();
     QString sessionId = message.value(QStringLiteral("talk_id")).toString();
@@ -66,14 +99,24 @@ void ImModelLayer::onReceived(const QJsonObject &message)
         nick = from.isEmpty() ? sessionId : from;
 
     const QString appId = ImFakeSessions::appIdOfTab(kTab);
+    const bool shown = isShown(appId, sessionId);
+    m_lastReceived.insert(sessionId, body);
+    auto *detail = qobject_cast<SessionDetailManager *>(contextObject(QStringLiteral("sessionDetailManager")));
     if (auto *manager = qobject_cast<SessionManager *>(contextObject(QString::fromLatin1(kManagers[kTab])))) {
         if (auto *sessions = qobject_cast<SessionListModel *>(manager->listModel())) {
-            sessions->messageArrived(sessionId, nick, text, timeText(time));
+            const bool known = sessions->session(sessionId) != nullptr;
+            sessions->messageArrived(sessionId, nick, text, timeText(time), !shown, QString::fromLatin1(kNewPeerAvatar));
             manager->setUnread(sessions->unreadTotal());
+            // A new peer's row opens like the others.
+            if (!known && detail && !ImFakeSessions::find(appId, sessionId)) {
+                if (const ImFakeSessions::Session *session = sessions->session(sessionId))
+                    detail->addSession(*session);
+            }
         }
     }
+    if (shown)
+        m_im->ReportSessionMsgReaded(sessionId, body);
 
-    auto *detail = qobject_cast<SessionDetailManager *>(contextObject(QStringLiteral("sessionDetailManager")));
     MsgListModel *messages = detail ? detail->openSessions()->messagesOf(appId, sessionId) : nullptr;
     if (!messages)
         return;
@@ -82,8 +125,103 @@ void ImModelLayer::onReceived(const QJsonObject &message)
     row.type = 2;
     row.self = false;
     row.time = time;
-    row.fields = {{QStringLiteral("showText"), text}, {QStringLiteral("msgStateText"), QString()}};
+    row.fields = {{QStringLiteral("showText"), ImFakeSessions::showText(text)},
+                  {QStringLiteral("msgStateText"), QString()}};
     messages->appendMessage(row, page->property("anotherAva").toString());
+}
+
+void ImModelLayer::onCall(const QString &object, const QString &method, const QVariantList &args)
+{
+    if (object == QLatin1String("detailModel") && method == QLatin1String("sendTextMsg"))
+        send(args.value(0).toString());
+}
+
+void ImModelLayer::send(const QString &text)
+{
+    // Enter on an empty input still asks; a blank message is not sent.
+    if (text.trimmed().isEmpty())
+        return;
+    auto *detail = qobject_cast<SessionDetailManager *>(contextObject(QStringLiteral("sessionDetailManager")));
+    if (!detail || detail->currentSessionId().isEmpty())
+        return;
+    const QString appId = detail->currentSessionAppid();
+    const QString sessionId = detail->currentSessionId();
+    const QPointer<ImModelLayer> self(this);
+    m_im->SendText(sessionId, text, sendExtension(),
+                   [self, appId, sessionId, text](int code, QString) {
+                       // Acknowledgements come on the im library's worker thread.
+                       QMetaObject::invokeMethod(
+                               QCoreApplication::instance(),
+                               [self, appId, sessionId, text, code] {
+                                   if (self)
+                                       self->onSendAck(appId, sessionId, text, code);
+                               },
+                               Qt::QueuedConnection);
+                   },
+                   SessionType::P2P);
+}
+
+void ImModelLayer::onSendAck(const QString &appId, const QString &sessionId, const QString &text, int code)
+{
+    auto *detail = qobject_cast<SessionDetailManager *>(contextObject(QStringLiteral("sessionDetailManager")));
+    if (!detail)
+        return;
+    const bool sent = code == kSent;
+    if (!sent)
+        qInfo("im model: a message was not sent, code %d", code);
+    if (MsgListModel *messages = detail->openSessions()->messagesOf(appId, sessionId)) {
+        ImFakeSessions::Message row;
+        row.type = 2;
+        row.self = true;
+        row.time = QDateTime::currentMSecsSinceEpoch();
+        row.fields = {{QStringLiteral("showText"), ImFakeSessions::showText(text)},
+                      {QStringLiteral("msgStateText"), sent ? QString() : QStringLiteral("发送失败")},
+                      {QStringLiteral("msgStateTextColor"), sent ? QStringLiteral("#747578") : QStringLiteral("#F35542")}};
+        messages->appendMessage(row, MsgListModel::selfAvatar());
+        emit messages->sigScrollToBottom();
+    }
+    if (sent) {
+        const int tab = tabOf(appId);
+        auto *manager = tab >= 0 ? qobject_cast<SessionManager *>(contextObject(QString::fromLatin1(kManagers[tab])))
+                                 : nullptr;
+        if (auto *sessions = manager ? qobject_cast<SessionListModel *>(manager->listModel()) : nullptr) {
+            if (const ImFakeSessions::Session *session = sessions->session(sessionId))
+                sessions->messageArrived(sessionId, session->nickName, text,
+                                         timeText(QDateTime::currentMSecsSinceEpoch()), false);
+        }
+    } else if (QObject *page = detail->openSessions()->detailModelOf(appId, sessionId)) {
+        // The text goes back into the input, unless the user typed anew.
+        if (page->property("inputText").toString().isEmpty())
+            page->setProperty("inputText", text);
+    }
+}
+
+bool ImModelLayer::isShown(const QString &appId, const QString &sessionId) const
+{
+    auto *detail = qobject_cast<SessionDetailManager *>(contextObject(QStringLiteral("sessionDetailManager")));
+    QObject *mainView = contextObject(QStringLiteral("mainView"));
+    return detail && mainView && mainView->property("currentIndex").toInt() == kMessagePage
+           && detail->currentSessionAppid() == appId && detail->currentSessionId() == sessionId;
+}
+
+void ImModelLayer::onShown()
+{
+    auto *detail = qobject_cast<SessionDetailManager *>(contextObject(QStringLiteral("sessionDetailManager")));
+    if (!detail || detail->currentSessionId().isEmpty())
+        return;
+    const QString appId = detail->currentSessionAppid();
+    const QString sessionId = detail->currentSessionId();
+    if (!isShown(appId, sessionId))
+        return;
+    const int tab = tabOf(appId);
+    auto *manager = tab >= 0 ? qobject_cast<SessionManager *>(contextObject(QString::fromLatin1(kManagers[tab])))
+                             : nullptr;
+    if (auto *sessions = manager ? qobject_cast<SessionListModel *>(manager->listModel()) : nullptr) {
+        sessions->clearUnreadOf(sessionId);
+        manager->setUnread(sessions->unreadTotal());
+    }
+    if (tab == kTab && m_lastReceived.contains(sessionId))
+        m_im->ReportSessionMsgReaded(sessionId, m_lastReceived.value(sessionId));
 }
 
 void ImModelLayer::onReadReceipt(const QJsonObject &receipt)

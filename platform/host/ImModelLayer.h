@@ -1,20 +1,32 @@
 #pragma once
 // Stands in for the client's outside model layer of the message centre: it
-// follows the im library's one-to-one messages and sets what the views show
-// on the host's context objects.
+// carries the user's one-to-one messages through the im library and sets what
+// the views show on the host's context objects.
 //
+// - Sending: `detailModel.sendTextMsg(text)` (followed through the call log)
+//   of the session shown is sent with IM::SendText to its peer (the session
+//   id). On the acknowledgement the text appears as the user's own message
+//   and as the row's last message; a refused one appears marked "发送失败"
+//   and the text goes back into the input.
 // - A received message (its "talk_id", else its "from_id", names the
 //   session) becomes the last message of that session's row in the
-//   im library's session list (tab 1, QuorvelSessionManager) and counts
-//   unread there; a session not listed yet gets a row. While the session is
-//   open in sessionDetailManager, a text row is appended to its messages.
+//   im library's session list (tab 1, QuorvelSessionManager); a session not
+//   listed yet gets a row (with an avatar) that opens like the others. While
+//   the message centre shows that session, a text row is appended to its
+//   messages, nothing is counted unread and the message is reported read
+//   (IM::ReportSessionMsgReaded); otherwise it counts unread.
+// - Showing a session (opening it, or coming back to the message centre with
+//   it open) clears its unread count and reports its latest received message
+//   read.
 // - A read receipt marks the user's own messages of that open session sent
 //   at or before its time as read ("已读").
 // - The navigation bar's red dot (msgRedPointVisible of mainView) shows
 //   while any of the three session managers counts unread messages.
+// Texts are escaped before they become the messages' rich `showText`.
 // System messages show nothing here.
 #include <IM.h>
 
+#include <QHash>
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
@@ -26,16 +38,32 @@ class ImModelLayer : public QObject
 public:
     // The session-list tab of the im library's sessions.
     static constexpr int kTab = 1;
+    // The message-centre page of the main view.
+    static constexpr int kMessagePage = 4;
 
     // Follows im for the context objects set on context.
     ImModelLayer(IM *im, QQmlContext *context, QObject *parent = nullptr);
 
+    // The extension JSON of a one-to-one text: no server extension, no push.
+    static QString sendExtension();
+
+private slots:
+    // The message centre shows a session: it is read.
+    void onShown();
+
 private:
     void onC2cMessage(C2CMessage type, const QString &body);
-    void onReceived(const QJsonObject &message);
+    void onReceived(const QJsonObject &message, const QString &body);
     void onReadReceipt(const QJsonObject &receipt);
+    void onCall(const QString &object, const QString &method, const QVariantList &args);
+    void send(const QString &text);
+    void onSendAck(const QString &appId, const QString &sessionId, const QString &text, int code);
+    bool isShown(const QString &appId, const QString &sessionId) const;
     void updateRedPoint();
     QObject *contextObject(const QString &name) const;
 
+    IM *m_im;
     QPointer<QQmlContext> m_context;
+    // The latest received message JSON of each session of the im library.
+    QHash<QString, QString> m_lastReceived;
 };

@@ -1,6 +1,7 @@
 #include "RoomChatLogic.h"
 
 #include "CallLog.h"
+#include "RoomListFake.h"
 #include "RoomMsgListModel.h"
 
 #include <LoginCache.h>
@@ -10,8 +11,6 @@
 
 namespace {
 
-// The demo's room: the sample room of the fakes.
-const char kDemoRoomId[] = "20210001";
 // The result of a chat-room enter that succeeded.
 constexpr int kEntered = 0;
 // Logged in, as the im library reports it.
@@ -35,6 +34,11 @@ QJsonObject parse(const QString &json)
     return QJsonDocument::fromJson(json.toUtf8()).object();
 }
 
+// The room lists whose `enterRoom` a room card calls: context object and the
+// member holding the list.
+const std::pair<const char *, const char *> kRoomLists[] = {
+        {"roomListModel", "model"}, {"recentRoom", "model"}, {"searchViewModel", "roomPage"}};
+
 } // namespace
 
 RoomChatLogic::RoomChatLogic(IM *im, QQmlContext *context, QObject *parent)
@@ -56,51 +60,220 @@ QString RoomChatLogic::senderExtension(const Room &room)
     return QString::fromUtf8(QJsonDocument(extension).toJson(QJsonDocument::Compact));
 }
 
+void RoomChatLogic::login(const std::function<void(bool)> &then)
+{
+    if (m_loggedIn) {
+        then(true);
+        return;
+    }
+    const QPointer<RoomChatLogic> self(this);
+    m_im->Login(m_account, m_token, [self, then](int code, QString) {
+        onGuiThread(self, [code, then](RoomChatLogic *logic) {
+            logic->m_loggedIn = code == kLoggedIn;
+            if (!logic->m_loggedIn)
+                qInfo("room: login failed, code %d", code);
+            then(logic->m_loggedIn);
+        });
+    });
+}
+
 void RoomChatLogic::enter(const QString &account, const QString &token, const Room &room)
 {
+    m_account = account;
+    m_token = token;
     m_room = room;
     m_entered = false;
-    const QPointer<RoomChatLogic> self(this);
-    m_im->Login(account, token, [self](int code, QString) {
-        onGuiThread(self, [code](RoomChatLogic *logic) {
-            if (code != kLoggedIn) {
-                qInfo("room: login failed, code %d", code);
-                emit logic->entered(false);
-                return;
-            }
-            const Room &r = logic->m_room;
-            const QString extension = QString::fromUtf8(
-                    QJsonDocument(QJsonObject{{QStringLiteral("uid"), r.uid}}).toJson(QJsonDocument::Compact));
-            const QPointer<RoomChatLogic> guard(logic);
-            logic->m_im->ChatRoomEnter(r.roomId, r.nick, r.avatar, extension, [guard](int result) {
-                onGuiThread(guard, [result](RoomChatLogic *l) {
-                    l->m_entered = result == kEntered;
-                    if (!l->m_entered)
-                        qInfo("room: enter failed, result %d", result);
-                    emit l->entered(l->m_entered);
-                });
-            });
-        });
+    m_settled = false;
+    const int request = ++m_request;
+    login([this, request](bool ok) {
+        if (request != m_request)
+            return;
+        if (ok)
+            enterCurrent(false);
+        else
+            onEnterResult(request, -1, false);
     });
 }
 
 void RoomChatLogic::enterDemoRoom()
 {
     LoginCache *login = LoginCache::ins();
+    fillRoomContext(RoomRowsModel::sampleRoom(RoomRowsModel::demoRoomId()));
+    enter(login->accId(10), login->getPassport().accessToken, self(RoomRowsModel::demoRoomId()));
+}
+
+RoomChatLogic::Room RoomChatLogic::self(const QString &roomId) const
+{
     Room room;
-    room.roomId = QString::fromLatin1(kDemoRoomId);
-    room.uid = login->userId();
-    if (QObject *view = m_context ? m_context->contextProperty(QStringLiteral("mainView")).value<QObject *>() : nullptr) {
+    room.roomId = roomId;
+    room.uid = LoginCache::ins()->userId();
+    if (QObject *view = contextObject("mainView")) {
         room.nick = view->property("userName").toString();
         room.avatar = view->property("avatarUrl").toString();
     }
-    enter(login->accId(10), login->getPassport().accessToken, room);
+    return room;
+}
+
+void RoomChatLogic::enterRoom(const QString &roomId)
+{
+    if (roomId.isEmpty())
+        return;
+    QObject *view = contextObject("mainView");
+    if (m_entered && roomId == m_room.roomId) {
+        // Already there: the page comes back.
+        if (view) {
+            view->setProperty("inRoomVisible", true);
+            view->setProperty("chatRoomVisible", true);
+        }
+        return;
+    }
+    if (m_entered || !m_settled)
+        exitCurrent();
+    if (m_account.isEmpty()) {
+        m_account = LoginCache::ins()->accId(10);
+        m_token = LoginCache::ins()->getPassport().accessToken;
+    }
+    m_room = self(roomId);
+    m_settled = false;
+    const int request = ++m_request;
+    setEntering(roomId);
+    login([this, request](bool ok) {
+        if (request != m_request)
+            return;
+        if (ok)
+            enterCurrent(true);
+        else
+            onEnterResult(request, -1, true);
+    });
+}
+
+void RoomChatLogic::enterCurrent(bool showPage)
+{
+    const int request = m_request;
+    const QString extension = QString::fromUtf8(
+            QJsonDocument(QJsonObject{{QStringLiteral("uid"), m_room.uid}}).toJson(QJsonDocument::Compact));
+    const QPointer<RoomChatLogic> guard(this);
+    m_im->ChatRoomEnter(m_room.roomId, m_room.nick, m_room.avatar, extension, [guard, request, showPage](int result) {
+        onGuiThread(guard, [request, result, showPage](RoomChatLogic *logic) {
+            logic->onEnterResult(request, result, showPage);
+        });
+    });
+}
+
+void RoomChatLogic::onEnterResult(int request, int result, bool showPage)
+{
+    // An older request, or a second answer to this one (a success after the
+    // time-out): the user was told already.
+    if (request != m_request || m_settled)
+        return;
+    m_settled = true;
+    m_entered = result == kEntered;
+    if (!m_entered)
+        qInfo("room: enter failed, result %d", result);
+    if (showPage) {
+        setEntering(QString());
+        if (m_entered) {
+            const QVariantMap room = RoomRowsModel::sampleRoom(m_room.roomId);
+            fillRoomContext(room.isEmpty() ? QVariantMap{{QStringLiteral("roomId"), m_room.roomId},
+                                                         {QStringLiteral("roomTitle"), m_room.roomId}}
+                                           : room);
+            for (const char *name : {"normalMsgModel", "historyMsgModel", "rewardMsgModel"}) {
+                if (RoomMsgListModel *model = list(name))
+                    model->clear();
+            }
+            if (RoomMsgListModel *model = list("normalMsgModel"))
+                model->appendPureText(QStringLiteral("欢迎来到%1，请文明发言，共同维护良好的聊天环境。")
+                                              .arg(room.value(QStringLiteral("roomTitle"), m_room.roomId).toString()),
+                                      QStringLiteral("#FF16AEF0"));
+            if (QObject *view = contextObject("mainView")) {
+                QMetaObject::invokeMethod(view, "roomUpdate");
+                view->setProperty("inRoomVisible", true);
+                view->setProperty("chatRoomVisible", true);
+            }
+        } else if (QObject *toasts = contextObject("QmlSignalManager")) {
+            QMetaObject::invokeMethod(toasts, "showToast", Q_ARG(QString, QStringLiteral("进入房间失败，请稍后重试")),
+                                      Q_ARG(QString, QString()), Q_ARG(int, 2));
+        }
+    }
+    emit entered(m_entered);
+}
+
+void RoomChatLogic::exitCurrent()
+{
+    m_im->ChatRoomExit(m_room.roomId, {});
+    m_entered = false;
+    m_settled = true;
+    ++m_request;
+    if (QObject *view = contextObject("mainView")) {
+        QMetaObject::invokeMethod(view, "chatRoomDestoryed");
+        view->setProperty("chatRoomVisible", false);
+        view->setProperty("inRoomVisible", false);
+    }
+}
+
+void RoomChatLogic::leaveRoom()
+{
+    if (m_entered || !m_settled)
+        exitCurrent();
+    setEntering(QString());
+}
+
+void RoomChatLogic::setEntering(const QString &roomId)
+{
+    for (const auto &list : kRoomLists) {
+        if (QObject *owner = contextObject(list.first)) {
+            if (QObject *rooms = owner->property(list.second).value<QObject *>())
+                rooms->setProperty("enterRoomId", roomId);
+        }
+    }
+    if (QObject *myRooms = contextObject("myRoomQmlModel"))
+        myRooms->setProperty("enterRoomId", roomId);
+}
+
+void RoomChatLogic::fillRoomContext(const QVariantMap &room)
+{
+    const QString title = room.value(QStringLiteral("roomTitle")).toString();
+    const QString cover = room.value(QStringLiteral("roomCover")).toString();
+    if (QObject *titleBar = contextObject("RoomTitileBarQmlModel")) {
+        titleBar->setProperty("roomName", title);
+        titleBar->setProperty("roomId", room.value(QStringLiteral("roomId")).toString());
+        titleBar->setProperty("onlineCount", room.value(QStringLiteral("onlineCount")).toInt());
+        titleBar->setProperty("roomHot", QString::number(room.value(QStringLiteral("onlineCount")).toInt() * 37));
+    }
+    if (QObject *left = contextObject("RoomLeftQmlModel"); left && !cover.isEmpty())
+        left->setProperty("backImage", cover);
+    if (QObject *kind = contextObject("HvlChatroomQmlModel"))
+        kind->setProperty("isRadio", room.value(QStringLiteral("roomTag")).toString() == QStringLiteral("电台"));
+    if (QObject *view = contextObject("mainView")) {
+        view->setProperty("roomName", title);
+        if (!cover.isEmpty())
+            view->setProperty("roomIcon", cover);
+    }
 }
 
 void RoomChatLogic::onCall(const QString &object, const QString &method, const QVariantList &args)
 {
-    if (object == QLatin1String("RoomInputAreaQmlModel") && method == QLatin1String("sendMsg"))
+    if (object == QLatin1String("RoomInputAreaQmlModel") && method == QLatin1String("sendMsg")) {
         send(args.value(0).toString());
+        return;
+    }
+    for (const auto &list : kRoomLists) {
+        if (method == QLatin1String("enterRoom")
+            && object == QLatin1String(list.first) + QLatin1Char('.') + QLatin1String(list.second)) {
+            enterRoom(args.value(0).toString());
+            return;
+        }
+    }
+    if (object == QLatin1String("myRoomQmlModel") && method == QLatin1String("onRoomItemClicked")) {
+        enterRoom(args.value(0).toString());
+    } else if (object == QLatin1String("mainTitleBar.searchPopup") && method == QLatin1String("onItemClicked")) {
+        // 1: a live room, 2: a user; anything else is a chat room.
+        const int type = args.value(0).toInt();
+        if (type != 1 && type != 2)
+            enterRoom(args.value(1).toString());
+    } else if (object == QLatin1String("mainView") && method == QLatin1String("closeRoomClicked")) {
+        leaveRoom();
+    }
 }
 
 void RoomChatLogic::send(const QString &text)
@@ -168,8 +341,10 @@ void RoomChatLogic::appendNotSent()
 
 RoomMsgListModel *RoomChatLogic::list(const char *name) const
 {
-    if (!m_context)
-        return nullptr;
-    return qobject_cast<RoomMsgListModel *>(
-            m_context->contextProperty(QString::fromLatin1(name)).value<QObject *>());
+    return qobject_cast<RoomMsgListModel *>(contextObject(name));
+}
+
+QObject *RoomChatLogic::contextObject(const char *name) const
+{
+    return m_context ? m_context->contextProperty(QString::fromLatin1(name)).value<QObject *>() : nullptr;
 }

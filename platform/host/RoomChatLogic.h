@@ -1,11 +1,29 @@
 #pragma once
-// Stands in for the outside chat-room logic of one room: it takes the input
-// row's messages and carries them through the im library, and shows the
-// room's chat in the message lists.
+// Stands in for the outside chat-room logic: it enters the rooms the user
+// asks for through the im library, takes the input row's messages and carries
+// them through the im library, and shows the room's chat in the message lists.
 //
-// - RoomInputAreaQmlModel.sendMsg(text) (followed through the call log):
-//   a text that is not blank is sent with IM::SendText to the room, with the
-//   sender's nick, avatar and uid in the message extension.
+// Entering (requests followed through the call log): a double click on a room
+// card (`enterRoom` of the lobby's, the history's and the search results'
+// room lists, `onRoomItemClicked` of `myRoomQmlModel`) or a room chosen in the
+// title bar's live drop-down (`mainTitleBar.searchPopup.onItemClicked`, type
+// neither 1 nor 2) enters that room of the sample data:
+// - the current room is left first (IM::ChatRoomExit, `chatRoomDestoryed` of
+//   `mainView`); the cards of the room show the entering animation while
+//   `enterRoomId` of their list names it;
+// - IM::ChatRoomEnter; once entered, the room's context objects get its
+//   title, id, popularity, cover and mode (`RoomTitileBarQmlModel`,
+//   `RoomLeftQmlModel`, `HvlChatroomQmlModel`, `mainView`'s in-room card),
+//   the chat lists start anew and the room page shows (`roomUpdate`,
+//   `chatRoomVisible`);
+// - a refused enter leaves the user where they were, with the toast
+//   "进入房间失败，请稍后重试" (`QmlSignalManager.showToast`).
+// The in-room card's close button (`mainView.closeRoomClicked`) leaves the room.
+//
+// Chat:
+// - RoomInputAreaQmlModel.sendMsg(text): a text that is not blank is sent
+//   with IM::SendText to the room, with the sender's nick, avatar and uid in
+//   the message extension.
 // - The acknowledgement (chatRoomMessage, SendAck): on success the text is
 //   appended to normalMsgModel and historyMsgModel as the user's chat row,
 //   then sigMsgSended of the input model empties the field and moves the
@@ -20,6 +38,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlContext>
+#include <QVariantMap>
 
 class RoomMsgListModel;
 
@@ -35,15 +54,24 @@ public:
         QString avatar;
     };
 
-    // Follows im and the input row of the context objects set on context.
+    // Follows im and the room requests of the context objects set on context.
     RoomChatLogic(IM *im, QQmlContext *context, QObject *parent = nullptr);
 
-    // Logs the account in and enters the room; `entered` reports the outcome.
+    // Logs the account in (once) and enters the room; `entered` reports the
+    // outcome. The room page is left as it is.
     void enter(const QString &account, const QString &token, const Room &room);
     bool isEntered() const { return m_entered; }
+    // The room the user is in or being taken to.
+    QString roomId() const { return m_room.roomId; }
 
     // The demo: the account signed in at the login form enters the sample room.
     void enterDemoRoom();
+
+    // The user asks for a room of the sample data: entered as above, and its
+    // page shown.
+    void enterRoom(const QString &roomId);
+    // The user leaves the room.
+    void leaveRoom();
 
     // The message extension of a chat-room text: the sender, as JSON text in
     // the member "ext" (what the im library puts into the message setting).
@@ -54,14 +82,28 @@ signals:
 
 private:
     void onCall(const QString &object, const QString &method, const QVariantList &args);
+    void login(const std::function<void(bool)> &then);
+    void enterCurrent(bool showPage);
+    void onEnterResult(int request, int result, bool showPage);
+    void exitCurrent();
+    void setEntering(const QString &roomId);
+    void fillRoomContext(const QVariantMap &room);
     void send(const QString &text);
     void onRoomMessage(GroupMessage type, const QString &roomId, const QString &body, bool success);
     void appendChat(const QString &uid, const QString &nick, const QString &avatar, const QString &text);
     void appendNotSent();
     RoomMsgListModel *list(const char *name) const;
+    QObject *contextObject(const char *name) const;
+    Room self(const QString &roomId) const;
 
     IM *m_im;
     QPointer<QQmlContext> m_context;
     Room m_room;
+    QString m_account;
+    QString m_token;
+    bool m_loggedIn = false;
     bool m_entered = false;
+    // Each enter is numbered; only the latest one's result counts.
+    int m_request = 0;
+    bool m_settled = true;
 };

@@ -21,7 +21,9 @@ Popup {
     // Grows out of the edge that carries the arrow.
     transformOrigin: isArrowPosTop ? Item.Top : Item.Bottom
 
-    background: Column {
+    // The box takes the popup's size and gives none of its own: a background
+    // that reported its height back would keep the largest height it ever had.
+    background: Item {
         Image {
             id: upArrow
             objectName: "upArrow"
@@ -31,6 +33,7 @@ Popup {
         }
 
         Rectangle {
+            y: root.isArrowPosTop ? upArrow.height : 0
             width: parent.width
             height: parent.height - (root.isArrowPosTop ? upArrow.height : downArrow.height)
             color: "#FF292A2F"
@@ -40,6 +43,7 @@ Popup {
             id: downArrow
             objectName: "downArrow"
             anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
             source: "qrc:/resource/common/pic_box_arrow_down.png"
             visible: !root.isArrowPosTop
         }

@@ -155,7 +155,7 @@ private slots:
         QTest::newRow("listed, open") << "20001" << "20001" << "20001" << true << "明天见";
         QTest::newRow("listed, not open") << "20004" << "20004" << "20004" << false << "好的";
         QTest::newRow("session from the sender") << "" << "20001" << "20001" << true << "在吗";
-        QTest::newRow("markup kept as sent") << "20001" << "20001" << "20001" << true << "<b>hi</b> & <img src=x>";
+        QTest::newRow("markup escaped") << "20001" << "20001" << "20001" << true << "<b>hi</b> & <img src=x>";
     }
 
     void receivedMessage()
@@ -186,7 +186,8 @@ private slots:
         if (isOpen) {
             QObject *row = messageAt(openList, rowsBefore);
             QCOMPARE(openList->data(openList->index(rowsBefore), MsgListModel::MsgType).toInt(), 2);
-            QCOMPARE(row->property("showText").toString(), text);
+            // Rich text, the peer's words escaped.
+            QCOMPARE(row->property("showText").toString(), text.toHtmlEscaped());
             QCOMPARE(row->property("selfMsg").toBool(), false);
             QObject *sender = openList->data(openList->index(rowsBefore), MsgListModel::SenderModel).value<QObject *>();
             QCOMPARE(sender->property("avatar").toString(),

@@ -36,7 +36,7 @@ Session service(const QString &appId, const QString &id, const QString &nick, co
 
 Message text(bool self, const QString &body)
 {
-    return {2, self, {{QStringLiteral("showText"), body}, {QStringLiteral("msgStateText"), QString()}}};
+    return {2, self, {{QStringLiteral("showText"), showText(body)}, {QStringLiteral("msgStateText"), QString()}}};
 }
 
 Message timeHint(const QString &hint)
@@ -90,6 +90,15 @@ QVector<Message> gallery()
                           {QStringLiteral("content"), QStringLiteral("夜猫子 为你点了一首《晚安》")}})};
 }
 } // namespace
+
+QString showText(const QString &plain)
+{
+    QString text = plain.toHtmlEscaped();
+    text.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
+    text.replace(QLatin1Char('\r'), QLatin1String("<br>"));
+    text.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    return text;
+}
 
 QString appIdOfTab(int tab)
 {
@@ -168,7 +177,7 @@ QVector<Message> history(const Session &session)
         h << text(false, QStringLiteral("在吗？第%1条").arg(i + 1))
           << text(true, QStringLiteral("在的，第%1条").arg(i + 1));
     }
-    // The text item escapes what it shows: the text is kept as the peer sent it.
+    // The peer's markup is escaped: it reads as text.
     h << timeHint(session.timeStamp) << text(false, session.lastMsg);
     if (session.appId == appIdOfTab(1) && session.sessionId == QStringLiteral("20004"))
         h << gallery();

@@ -40,4 +40,8 @@ QVector<Session> ofApp(const QString &appId);
 const Session *find(const QString &appId, const QString &sessionId);
 QVector<Message> history(const Session &session);
 
+// The rich text a text message shows (`showText`): the user's words escaped,
+// so their markup reads as text, and line feeds as line breaks.
+QString showText(const QString &plain);
+
 } // namespace ImFakeSessions

@@ -59,6 +59,44 @@ QVector<QVariantMap> RoomRowsModel::samples(int list, int page, int size)
     return rooms;
 }
 
+QString RoomRowsModel::demoRoomId()
+{
+    return QStringLiteral("20210001");
+}
+
+const QVector<QVariantMap> &RoomRowsModel::catalog()
+{
+    // The lists and page sizes the fakes show (LobbyFakes.cpp, SearchFakes.cpp, own rooms below).
+    struct List {
+        int list, pages, size;
+    };
+    static const List lists[] = {{1, 3, 20}, {2, 3, 20}, {3, 3, 20}, {4, 3, 20}, {5, 3, 20}, {6, 3, 20},
+                                 {100, 1, 5}, {9, 1, 3},  {20, 3, 18}, {21, 3, 8}};
+    static const QVector<QVariantMap> rooms = [] {
+        QVector<QVariantMap> all;
+        all << QVariantMap{{QStringLiteral("roomId"), demoRoomId()},
+                           {QStringLiteral("roomTitle"), QStringLiteral("深夜电台 · 陪你聊到天亮")},
+                           {QStringLiteral("hostInfo"), QStringLiteral("主持：晚风")},
+                           {QStringLiteral("roomCover"), QStringLiteral("qrc:/host/sample/room_radio.png")},
+                           {QStringLiteral("roomTag"), QStringLiteral("电台")},
+                           {QStringLiteral("onlineCount"), 268},
+                           {QStringLiteral("templet"), 2}};
+        for (const List &l : lists)
+            for (int page = 0; page < l.pages; ++page)
+                all << samples(l.list, page, l.size);
+        return all;
+    }();
+    return rooms;
+}
+
+QVariantMap RoomRowsModel::sampleRoom(const QString &roomId)
+{
+    for (const QVariantMap &room : catalog())
+        if (room.value(QStringLiteral("roomId")).toString() == roomId)
+            return room;
+    return {};
+}
+
 void RoomRowsModel::record(const QString &method, const QVariantList &args)
 {
     CallLog::instance()->record(m_logName, method, args);

@@ -18,6 +18,14 @@ public:
 
     // Sample rooms of one list (`list` picks titles and covers), ids unique per list and page.
     static QVector<QVariantMap> samples(int list, int page, int size);
+    // Every sample room any list shows (the lobby's tabs with all their
+    // pages, favourites, own rooms, history, search results) and the demo
+    // room: what the search looks through and what entering a room finds.
+    static const QVector<QVariantMap> &catalog();
+    // The catalog's room of that id ({} when there is none).
+    static QVariantMap sampleRoom(const QString &roomId);
+    // The demo account's room, entered at sign-in.
+    static QString demoRoomId();
 
     // For the other fakes.
     void setRooms(const QVector<QVariantMap> &rooms);

@@ -166,6 +166,17 @@ ChatUserData *RoomMsgListModel::newHeader(ChatRowData *row, const ChatUser &user
     return header;
 }
 
+void RoomMsgListModel::clear()
+{
+    if (m_rows.isEmpty())
+        return;
+    beginResetModel();
+    for (const Row &row : qAsConst(m_rows))
+        row.data->deleteLater();
+    m_rows.clear();
+    endResetModel();
+}
+
 void RoomMsgListModel::append(const char *kind, ChatRowData *data)
 {
     beginInsertRows(QModelIndex(), m_rows.size(), m_rows.size());

@@ -1,6 +1,6 @@
 import QtQml 2.12
 
-// Title-bar data.
+// Title-bar data. The room logic fills in the room it entered.
 QtObject {
     property bool isPremadeMode: false
     property string roomName: qsTr("星空电台 · 夜听")

@@ -3,6 +3,9 @@
 #include "CallLog.h"
 #include "HostContext.h"
 
+#include <QQmlContext>
+#include <QQmlEngine>
+
 QUORVEL_HOST_FAKE(recentRoom, RecentRoomFake)
 QUORVEL_HOST_FAKE(searchViewModel, SearchViewModelFake)
 
@@ -15,10 +18,76 @@ constexpr int kLivesPerPage = 6;
 constexpr int kUsersPerPage = 7;
 constexpr int kRecentList = 20;
 constexpr int kSearchList = 21;
+// What the live drop-down shows of each kind at most.
+constexpr int kPopupRooms = 3;
+constexpr int kPopupLives = 2;
+constexpr int kPopupUsers = 3;
+// The key the sample results were found with.
+const char kSampleKey[] = "晚风";
 
 void record(const QString &object, const QString &method, const QVariantList &args = {})
 {
     CallLog::instance()->record(object, method, args);
+}
+
+bool holds(const QVariant &text, const QString &key)
+{
+    return text.toString().contains(key, Qt::CaseInsensitive);
+}
+
+// plain as rich text with every occurrence of key marked; the text around
+// and inside the marks is escaped, so neither can add markup.
+QString marked(const QString &plain, const QString &key)
+{
+    if (key.isEmpty())
+        return plain.toHtmlEscaped();
+    QString out;
+    int from = 0;
+    for (int at = plain.indexOf(key, 0, Qt::CaseInsensitive); at >= 0;
+         at = plain.indexOf(key, from, Qt::CaseInsensitive)) {
+        out += plain.mid(from, at - from).toHtmlEscaped();
+        out += QStringLiteral("<font color=\"#16AEF0\">") + plain.mid(at, key.size()).toHtmlEscaped()
+               + QStringLiteral("</font>");
+        from = at + key.size();
+    }
+    return out + plain.mid(from).toHtmlEscaped();
+}
+
+QVector<QVariantMap> foundRooms(const QString &key)
+{
+    QVector<QVariantMap> found;
+    for (const QVariantMap &room : RoomRowsModel::catalog()) {
+        if (holds(room.value(QStringLiteral("roomId")), key) || holds(room.value(QStringLiteral("roomTitle")), key))
+            found << room;
+    }
+    return found;
+}
+
+QVector<QVariantMap> foundLives(const QString &key)
+{
+    QVector<QVariantMap> found;
+    for (QVariantMap live : LiveListFake::catalog()) {
+        if (!holds(live.value(QStringLiteral("liveRoomId")), key) && !holds(live.value(QStringLiteral("title")), key)
+            && !holds(live.value(QStringLiteral("anchorNickName")), key))
+            continue;
+        live[QStringLiteral("title")] = marked(live.value(QStringLiteral("title")).toString(), key);
+        live[QStringLiteral("anchorNickName")] = marked(live.value(QStringLiteral("anchorNickName")).toString(), key);
+        found << live;
+    }
+    return found;
+}
+
+QVector<QVariantMap> foundUsers(const QString &key)
+{
+    QVector<QVariantMap> found;
+    for (QVariantMap user : UserListFake::catalog()) {
+        if (!holds(user.value(QStringLiteral("uid1")), key) && !holds(user.value(QStringLiteral("hvlNo1")), key)
+            && !holds(user.value(QStringLiteral("name1")), key))
+            continue;
+        user[QStringLiteral("hvlNo1")] = marked(user.value(QStringLiteral("hvlNo1")).toString(), key);
+        found << user;
+    }
+    return found;
 }
 } // namespace
 
@@ -53,32 +122,36 @@ LiveListFake::LiveListFake(QObject *parent)
                      QStringLiteral("liveRoomId"), QStringLiteral("liveType")},
                     parent)
 {
-    appendPage(0);
 }
 
-void LiveListFake::appendPage(int page)
+const QVector<QVariantMap> &LiveListFake::catalog()
 {
-    // The service marks the searched words in titles and names.
-    static const QStringList titles = {QStringLiteral("<font color=\"#16AEF0\">晚风</font>的深夜歌会"),
-                                       QStringLiteral("和<font color=\"#16AEF0\">晚风</font>一起上分"),
-                                       QStringLiteral("<font color=\"#16AEF0\">晚风</font>电台 · 第 12 期")};
-    static const QStringList categories = {QStringLiteral("唱歌"), QStringLiteral("王者荣耀"), QStringLiteral("聊天")};
-    static const QStringList anchors = {QStringLiteral("<font color=\"#16AEF0\">晚风</font>吹过"),
-                                        QStringLiteral("不止<font color=\"#16AEF0\">晚风</font>"),
-                                        QStringLiteral("<font color=\"#16AEF0\">晚风</font>与你")};
-    QVector<QVariantMap> rows;
-    for (int i = 0; i < kLivesPerPage; ++i) {
-        const int n = page * kLivesPerPage + i;
-        rows << QVariantMap{{QStringLiteral("coverImage"), QStringLiteral("qrc:/host/sample/live_stage.png")},
-                            {QStringLiteral("tagImg"), n % 2 ? QString() : QStringLiteral("qrc:/resource/main/tag_live.png")},
-                            {QStringLiteral("title"), titles.at(n % 3)},
-                            {QStringLiteral("categoryName"), categories.at(n % 3)},
-                            {QStringLiteral("anchorNickName"), anchors.at(n % 3)},
-                            {QStringLiteral("hotValue"), QString::number(1200 + n * 317)},
-                            {QStringLiteral("liveRoomId"), QString::number(700000 + n)},
-                            {QStringLiteral("liveType"), n % 2}};
-    }
-    appendRows(rows);
+    static const QVector<QVariantMap> lives = [] {
+        static const QStringList titles = {QStringLiteral("晚风的深夜歌会"), QStringLiteral("和晚风一起上分"),
+                                           QStringLiteral("晚风电台 · 第 12 期"), QStringLiteral("星光直播间"),
+                                           QStringLiteral("月下吉他弹唱"), QStringLiteral("巅峰赛解说")};
+        static const QStringList categories = {QStringLiteral("唱歌"), QStringLiteral("王者荣耀"),
+                                               QStringLiteral("聊天")};
+        static const QStringList anchors = {QStringLiteral("晚风吹过"), QStringLiteral("不止晚风"),
+                                            QStringLiteral("晚风与你"), QStringLiteral("星星不睡觉"),
+                                            QStringLiteral("月亮代表我的心"), QStringLiteral("橘子汽水")};
+        QVector<QVariantMap> rows;
+        // Three pages about the sample key, then a few others.
+        for (int n = 0; n < kPages * kLivesPerPage + 3; ++n) {
+            const int kind = n < kPages * kLivesPerPage ? n % 3 : 3 + n % 3;
+            rows << QVariantMap{{QStringLiteral("coverImage"), QStringLiteral("qrc:/host/sample/live_stage.png")},
+                                {QStringLiteral("tagImg"),
+                                 n % 2 ? QString() : QStringLiteral("qrc:/resource/main/tag_live.png")},
+                                {QStringLiteral("title"), titles.at(kind)},
+                                {QStringLiteral("categoryName"), categories.at(n % 3)},
+                                {QStringLiteral("anchorNickName"), anchors.at(kind)},
+                                {QStringLiteral("hotValue"), QString::number(1200 + n * 317)},
+                                {QStringLiteral("liveRoomId"), QString::number(700000 + n)},
+                                {QStringLiteral("liveType"), n % 2}};
+        }
+        return rows;
+    }();
+    return lives;
 }
 
 void LiveListFake::enterRoom(const QString &liveRoomId, int liveType)
@@ -92,32 +165,39 @@ UserListFake::UserListFake(QObject *parent)
                      QStringLiteral("diamondVipIcon1")},
                     parent)
 {
-    appendPage(0);
 }
 
-void UserListFake::appendPage(int page)
+const QVector<QVariantMap> &UserListFake::catalog()
 {
-    static const QStringList names = {QStringLiteral("晚风"), QStringLiteral("晚风吹过山岗"), QStringLiteral("晚风与你"),
-                                      QStringLiteral("一阵名字特别特别长的晚风吹过了整座城市"), QStringLiteral("晚风不语"),
-                                      QStringLiteral("晚风小队长"), QStringLiteral("阿晚风")};
-    static const QStringList avatars = {QStringLiteral("qrc:/host/sample/user_moon.png"),
-                                        QStringLiteral("qrc:/host/sample/user_star.png"),
-                                        QStringLiteral("qrc:/host/sample/avatar.png")};
-    QVector<QVariantMap> rows;
-    for (int i = 0; i < kUsersPerPage; ++i) {
-        const int n = page * kUsersPerPage + i;
-        rows << QVariantMap{
-                {QStringLiteral("uid1"), QString::number(500100 + n)},
-                {QStringLiteral("hvlNo1"),
-                 QStringLiteral("<font color=\"#16AEF0\">") + QString::number(880000 + n) + QStringLiteral("</font>")},
-                {QStringLiteral("gender1"), n % 2 + 1},
-                {QStringLiteral("name1"), names.at(n % names.size())},
-                {QStringLiteral("avartar1"), avatars.at(n % avatars.size())},
-                {QStringLiteral("followed1"), n % 3 == 0},
-                {QStringLiteral("diamondLevel1"), n % 5},
-                {QStringLiteral("diamondVipIcon1"), n % 2 ? QString() : QStringLiteral("qrc:/host/sample/diamond_level.png")}};
-    }
-    appendRows(rows);
+    static const QVector<QVariantMap> users = [] {
+        static const QStringList names = {QStringLiteral("晚风"), QStringLiteral("晚风吹过山岗"),
+                                          QStringLiteral("晚风与你"),
+                                          QStringLiteral("一阵名字特别特别长的晚风吹过了整座城市"),
+                                          QStringLiteral("晚风不语"), QStringLiteral("晚风小队长"),
+                                          QStringLiteral("阿晚风")};
+        static const QStringList others = {QStringLiteral("星星不睡觉"), QStringLiteral("月亮代表我的心"),
+                                           QStringLiteral("小鹿"), QStringLiteral("橘子汽水"),
+                                           QStringLiteral("夜猫子")};
+        static const QStringList avatars = {QStringLiteral("qrc:/host/sample/user_moon.png"),
+                                            QStringLiteral("qrc:/host/sample/user_star.png"),
+                                            QStringLiteral("qrc:/host/sample/avatar.png")};
+        QVector<QVariantMap> rows;
+        const int sampled = kPages * kUsersPerPage;
+        for (int n = 0; n < sampled + others.size(); ++n) {
+            rows << QVariantMap{
+                    {QStringLiteral("uid1"), QString::number(500100 + n)},
+                    {QStringLiteral("hvlNo1"), QString::number(880000 + n)},
+                    {QStringLiteral("gender1"), n % 2 + 1},
+                    {QStringLiteral("name1"), n < sampled ? names.at(n % names.size()) : others.at(n - sampled)},
+                    {QStringLiteral("avartar1"), avatars.at(n % avatars.size())},
+                    {QStringLiteral("followed1"), n % 3 == 0},
+                    {QStringLiteral("diamondLevel1"), n % 5},
+                    {QStringLiteral("diamondVipIcon1"),
+                     n % 2 ? QString() : QStringLiteral("qrc:/host/sample/diamond_level.png")}};
+        }
+        return rows;
+    }();
+    return users;
 }
 
 void UserListFake::enterUserProfile(const QString &uid)
@@ -137,12 +217,102 @@ void UserListFake::followUser(const QString &uid, bool followed)
 
 SearchViewModelFake::SearchViewModelFake(QObject *parent)
     : QObject(parent)
-    , m_searchKey(QStringLiteral("晚风"))
+    , m_searchKey(QString::fromUtf8(kSampleKey))
     , m_rooms(new RoomListFake(QStringLiteral("searchViewModel.roomPage"), this))
     , m_lives(new LiveListFake(this))
     , m_users(new UserListFake(this))
 {
-    m_rooms->setRooms(RoomRowsModel::samples(kSearchList, 0, kRoomsPerPage));
+    // The demo's sample results, until the user searches.
+    for (int page = 0; page < kPages; ++page)
+        m_roomResults.rows << RoomRowsModel::samples(kSearchList, page, kRoomsPerPage);
+    m_liveResults.rows = foundLives(m_searchKey);
+    m_userResults.rows = foundUsers(m_searchKey);
+    show(m_roomResults, m_rooms, kRoomsPerPage);
+    show(m_liveResults, m_lives, kLivesPerPage);
+    show(m_userResults, m_users, kUsersPerPage);
+    connect(CallLog::instance(), &CallLog::called, this, &SearchViewModelFake::onCall);
+}
+
+void SearchViewModelFake::onCall(const QString &object, const QString &method, const QVariantList &args)
+{
+    if (object != QLatin1String("mainTitleBar"))
+        return;
+    if (method == QLatin1String("search"))
+        search(args.value(0).toString());
+    else if (method == QLatin1String("realTimeSearch"))
+        realTimeSearch(args.value(0).toString());
+}
+
+void SearchViewModelFake::search(const QString &key)
+{
+    setSearchKey(key);
+    m_roomResults.rows = foundRooms(key);
+    m_liveResults.rows = foundLives(key);
+    m_userResults.rows = foundUsers(key);
+    show(m_roomResults, m_rooms, kRoomsPerPage);
+    show(m_liveResults, m_lives, kLivesPerPage);
+    show(m_userResults, m_users, kUsersPerPage);
+}
+
+void SearchViewModelFake::realTimeSearch(const QString &key)
+{
+    auto *engine = qobject_cast<QQmlEngine *>(parent());
+    QObject *titleBar = engine ? engine->rootContext()->contextProperty(QStringLiteral("mainTitleBar")).value<QObject *>()
+                               : nullptr;
+    QObject *popup = titleBar ? titleBar->property("searchPopup").value<QObject *>() : nullptr;
+    if (!popup)
+        return;
+    // Rows: content (rich text), type (0 room, 1 live, 2 user), imgUrl, showNo, id.
+    const auto fill = [popup](const char *name, const QVector<QVariantMap> &rows) {
+        QObject *model = popup->property(name).value<QObject *>();
+        if (!model)
+            return;
+        QMetaObject::invokeMethod(model, "clear");
+        for (const QVariantMap &row : rows)
+            QMetaObject::invokeMethod(model, "append", Q_ARG(QVariant, QVariant(row)));
+    };
+    QVector<QVariantMap> rooms, lives, users;
+    for (const QVariantMap &room : foundRooms(key).mid(0, kPopupRooms)) {
+        const QString id = room.value(QStringLiteral("roomId")).toString();
+        rooms << QVariantMap{{QStringLiteral("content"), marked(room.value(QStringLiteral("roomTitle")).toString(), key)},
+                             {QStringLiteral("type"), 0},
+                             {QStringLiteral("imgUrl"), room.value(QStringLiteral("roomCover"))},
+                             {QStringLiteral("showNo"), marked(id, key)},
+                             {QStringLiteral("id"), id}};
+    }
+    for (const QVariantMap &live : foundLives(key).mid(0, kPopupLives)) {
+        const QString id = live.value(QStringLiteral("liveRoomId")).toString();
+        lives << QVariantMap{{QStringLiteral("content"), live.value(QStringLiteral("title"))},
+                             {QStringLiteral("type"), 1},
+                             {QStringLiteral("imgUrl"), live.value(QStringLiteral("coverImage"))},
+                             {QStringLiteral("showNo"), marked(id, key)},
+                             {QStringLiteral("id"), id}};
+    }
+    for (const QVariantMap &user : foundUsers(key).mid(0, kPopupUsers)) {
+        users << QVariantMap{{QStringLiteral("content"), marked(user.value(QStringLiteral("name1")).toString(), key)},
+                             {QStringLiteral("type"), 2},
+                             {QStringLiteral("imgUrl"), user.value(QStringLiteral("avartar1"))},
+                             {QStringLiteral("showNo"), user.value(QStringLiteral("hvlNo1"))},
+                             {QStringLiteral("id"), user.value(QStringLiteral("uid1"))}};
+    }
+    fill("roomModel", rooms);
+    fill("liveModel", lives);
+    fill("userModel", users);
+}
+
+void SearchViewModelFake::show(Results &results, FakeRowsModel *list, int pageSize)
+{
+    results.shown = 0;
+    list->setRows({});
+    showNext(results, list, pageSize);
+}
+
+void SearchViewModelFake::showNext(Results &results, FakeRowsModel *list, int pageSize)
+{
+    const QVector<QVariantMap> page = results.rows.mid(results.shown, pageSize);
+    results.shown += page.size();
+    if (!page.isEmpty())
+        list->appendRows(page);
 }
 
 void SearchViewModelFake::setSearchKey(const QString &key)
@@ -164,20 +334,17 @@ void SearchViewModelFake::setPageIndex(int index)
 void SearchViewModelFake::queryNextChatRoom()
 {
     record(QStringLiteral("searchViewModel"), QStringLiteral("queryNextChatRoom"));
-    if (m_roomPages < kPages)
-        m_rooms->appendRows(RoomRowsModel::samples(kSearchList, m_roomPages++, kRoomsPerPage));
+    showNext(m_roomResults, m_rooms, kRoomsPerPage);
 }
 
 void SearchViewModelFake::queryNextLiveRoom()
 {
     record(QStringLiteral("searchViewModel"), QStringLiteral("queryNextLiveRoom"));
-    if (m_livePages < kPages)
-        m_lives->appendPage(m_livePages++);
+    showNext(m_liveResults, m_lives, kLivesPerPage);
 }
 
 void SearchViewModelFake::queryNextUser()
 {
     record(QStringLiteral("searchViewModel"), QStringLiteral("queryNextUser"));
-    if (m_userPages < kPages)
-        m_users->appendPage(m_userPages++);
+    showNext(m_userResults, m_users, kUsersPerPage);
 }

@@ -2,6 +2,14 @@
 // The context objects of the history page (`recentRoom`) and of the search
 // results (`searchViewModel` with its room, live and user lists). Each list
 // has a few more pages that the "next" requests append.
+//
+// The search acts as the outside logic does on the title bar's requests
+// (followed through the call log): `mainTitleBar.search(text)` fills the three
+// result lists with the sample rooms, live rooms and users whose id, number,
+// title or nickname holds the text; `mainTitleBar.realTimeSearch(text)` fills
+// the live drop-down (`mainTitleBar.searchPopup`) with the first few of them.
+// Found words are marked in the rich-text members, after the text around
+// them was escaped.
 #include "RoomListFake.h"
 
 // `recentRoom`: the rooms the user visited lately.
@@ -33,7 +41,8 @@ public:
     // Opening a live room is the outside logic's; recorded only.
     Q_INVOKABLE void enterRoom(const QString &liveRoomId, int liveType);
 
-    void appendPage(int page);
+    // Every sample live room, its texts plain.
+    static const QVector<QVariantMap> &catalog();
 };
 
 // `searchViewModel.modelUser`: users found, with their follow state.
@@ -49,7 +58,8 @@ public:
     // outcome comes back through signalFollow.
     Q_INVOKABLE void followUser(const QString &uid, bool followed);
 
-    void appendPage(int page);
+    // Every sample user, the number plain.
+    static const QVector<QVariantMap> &catalog();
 
 signals:
     void signalFollow(const QString &chooseUid, bool followStatu);
@@ -79,17 +89,31 @@ public:
     Q_INVOKABLE void queryNextLiveRoom();
     Q_INVOKABLE void queryNextUser();
 
+    // The title bar's search: the results of key, shown from their first page.
+    void search(const QString &key);
+    // The title bar's live search: the first results of key in the drop-down.
+    void realTimeSearch(const QString &key);
+
 signals:
     void searchKeyChanged();
     void pageIndexChanged();
 
 private:
+    // Results of one kind and how many of them the list shows.
+    struct Results {
+        QVector<QVariantMap> rows;
+        int shown = 0;
+    };
+    void onCall(const QString &object, const QString &method, const QVariantList &args);
+    static void showNext(Results &results, FakeRowsModel *list, int pageSize);
+    static void show(Results &results, FakeRowsModel *list, int pageSize);
+
     QString m_searchKey;
     int m_pageIndex = 0;
     RoomListFake *m_rooms;
     LiveListFake *m_lives;
     UserListFake *m_users;
-    int m_roomPages = 1;
-    int m_livePages = 1;
-    int m_userPages = 1;
+    Results m_roomResults;
+    Results m_liveResults;
+    Results m_userResults;
 };

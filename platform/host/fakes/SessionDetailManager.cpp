@@ -106,9 +106,20 @@ void SessionDetailManager::open(const QString &appId, const QString &sessionId)
     setCurrentSessionId(sessionId);
 }
 
+void SessionDetailManager::addSession(const ImFakeSessions::Session &session)
+{
+    if (!ImFakeSessions::find(session.appId, session.sessionId))
+        m_added << session;
+    ensureOpen();
+}
+
 void SessionDetailManager::ensureOpen()
 {
     const ImFakeSessions::Session *session = ImFakeSessions::find(m_currentSessionAppid, m_currentSessionId);
+    for (const ImFakeSessions::Session &added : qAsConst(m_added)) {
+        if (!session && added.appId == m_currentSessionAppid && added.sessionId == m_currentSessionId)
+            session = &added;
+    }
     if (!session || !m_engine || m_detailListModel->contains(session->appId, session->sessionId))
         return;
     // One instance of the detailModel fake per open session.
@@ -127,7 +138,9 @@ void SessionDetailManager::ensureOpen()
     detail->setProperty("userSign", session->userSign);
     detail->setProperty("diamondIcon", session->diamondIcon);
     detail->setProperty("followed", session->followed);
-    auto *messages = new MsgListModel(ImFakeSessions::history(*session), session->avatar, this);
+    const bool sample = ImFakeSessions::find(session->appId, session->sessionId) != nullptr;
+    auto *messages = new MsgListModel(sample ? ImFakeSessions::history(*session) : QVector<ImFakeSessions::Message>(),
+                                      session->avatar, this);
     QQmlEngine::setObjectOwnership(messages, QQmlEngine::CppOwnership);
     m_detailListModel->append(detail, session->pageType, messages);
 }

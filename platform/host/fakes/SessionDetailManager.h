@@ -5,6 +5,8 @@
 // (that session's messages). Selecting a sample session that is not open yet
 // (through currentSessionAppid and currentSessionId, or a click in a session
 // list) opens it, as the outside logic does.
+#include "ImFakeSessions.h"
+
 #include <QAbstractListModel>
 
 class MsgListModel;
@@ -58,6 +60,9 @@ public:
 
     // Opens (if needed) and shows a sample session.
     void open(const QString &appId, const QString &sessionId);
+    // A session first met at run time (a new peer): it opens like the
+    // sample ones, with an empty history.
+    void addSession(const ImFakeSessions::Session &session);
     DetailListModel *openSessions() const { return m_detailListModel; }
 
 signals:
@@ -69,6 +74,7 @@ private:
 
     QQmlEngine *m_engine;
     DetailListModel *m_detailListModel;
+    QVector<ImFakeSessions::Session> m_added;
     QString m_currentSessionId;
     QString m_currentSessionAppid;
 };

@@ -108,7 +108,7 @@ void SessionListModel::clearUnread()
 }
 
 void SessionListModel::messageArrived(const QString &sessionId, const QString &nickName, const QString &lastMsg,
-                                      const QString &timeStamp)
+                                      const QString &timeStamp, bool unread, const QString &avatar)
 {
     for (int row = 0; row < m_rows.size(); ++row) {
         ImFakeSessions::Session &s = m_rows[row];
@@ -116,7 +116,8 @@ void SessionListModel::messageArrived(const QString &sessionId, const QString &n
             continue;
         s.lastMsg = lastMsg;
         s.timeStamp = timeStamp;
-        ++s.unread;
+        if (unread)
+            ++s.unread;
         emit dataChanged(index(row), index(row), {LastMsg, TimeStamp, UnreadNum});
         return;
     }
@@ -124,14 +125,33 @@ void SessionListModel::messageArrived(const QString &sessionId, const QString &n
     s.appId = m_appId;
     s.sessionId = sessionId;
     s.nickName = nickName;
+    s.avatar = avatar;
     s.lastMsg = lastMsg;
     s.timeStamp = timeStamp;
-    s.unread = 1;
+    s.unread = unread ? 1 : 0;
     const int row = int(std::count_if(m_rows.cbegin(), m_rows.cend(),
                                       [](const ImFakeSessions::Session &r) { return r.top; }));
     beginInsertRows(QModelIndex(), row, row);
     m_rows.insert(row, s);
     endInsertRows();
+}
+
+void SessionListModel::clearUnreadOf(const QString &sessionId)
+{
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).sessionId == sessionId && m_rows.at(row).unread != 0) {
+            m_rows[row].unread = 0;
+            emit dataChanged(index(row), index(row), {UnreadNum});
+        }
+    }
+}
+
+const ImFakeSessions::Session *SessionListModel::session(const QString &sessionId) const
+{
+    for (const ImFakeSessions::Session &s : m_rows)
+        if (s.sessionId == sessionId)
+            return &s;
+    return nullptr;
 }
 
 void SessionListModel::record(const QString &method, const QVariantList &args)

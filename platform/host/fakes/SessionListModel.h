@@ -34,11 +34,15 @@ public:
 
     int unreadTotal() const;
     void clearUnread();
-    // For the model layer: a message arrived in sessionId. Its row shows it as
-    // the last message and counts it unread; a session not listed yet gets a
-    // row, first after the stuck ones.
+    // For the model layer: a message arrived in (or was sent to) sessionId.
+    // Its row shows it as the last message and counts it unread when unread;
+    // a session not listed yet gets a row, first after the stuck ones.
     void messageArrived(const QString &sessionId, const QString &nickName, const QString &lastMsg,
-                        const QString &timeStamp);
+                        const QString &timeStamp, bool unread = true, const QString &avatar = QString());
+    // The session's messages are read: its count is 0.
+    void clearUnreadOf(const QString &sessionId);
+    // The listed session of that id (null when it is not listed).
+    const ImFakeSessions::Session *session(const QString &sessionId) const;
 
 signals:
     void currentSessionIdChanged();

@@ -3,7 +3,45 @@
 #include "SiblingRecord.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSurfaceFormat>
+
+namespace {
+QPointer<QWindow> &mainWindowRef()
+{
+    static QPointer<QWindow> window;
+    return window;
+}
+} // namespace
+
+void FramelessQuickWindow::setMainWindow(QWindow *window)
+{
+    mainWindowRef() = window;
+}
+
+QWindow *FramelessQuickWindow::mainWindow()
+{
+    return mainWindowRef();
+}
+
+void FramelessQuickWindow::showEvent(QShowEvent *event)
+{
+    QWindow *main = mainWindow();
+    if (main && main != this && main->isVisible()) {
+        // Above the main window, not behind it.
+        if (!transientParent())
+            setTransientParent(main);
+        // Centred on it, unless the document placed the window itself.
+        const bool ours = m_placed ? position() == m_placedAt : position() == QPoint(0, 0);
+        if (ours) {
+            const QRect over = main->frameGeometry();
+            m_placedAt = QPoint(over.x() + (over.width() - width()) / 2, over.y() + (over.height() - height()) / 2);
+            m_placed = true;
+            setPosition(m_placedAt);
+        }
+    }
+    QQuickView::showEvent(event);
+}
 
 FramelessQuickWindow::FramelessQuickWindow(QWindow *parent)
     : QQuickView(parent)

@@ -35,11 +35,18 @@ public:
     // The resizable edges under pos (window coordinates).
     Qt::Edges edgesAt(const QPointF &pos) const;
 
+    // The application's main window. Every other frameless window opens
+    // over it: kept above it by the window system, and centred on it when
+    // shown unless its document placed it (gave it a position of its own).
+    static void setMainWindow(QWindow *window);
+    static QWindow *mainWindow();
+
 signals:
     void titleBarChanged();
     void borderWidthChanged();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -56,6 +63,10 @@ private:
     QPoint m_pressGlobal;
     QRect m_pressGeometry;
     bool m_edgeCursor = false;
+    // Where this window was last centred; a position other than this (or
+    // the initial one) was set by the document.
+    QPoint m_placedAt;
+    bool m_placed = false;
 };
 
 // Helper object a window document declares to get frameless behaviour.

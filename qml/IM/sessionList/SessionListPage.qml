@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import QtQuick.Layouts 1.12
 import "../../Common"
 
 // The left side of the message centre: one tab per messaging back-end with
@@ -64,14 +65,16 @@ Item {
         }
     }
 
-    SwipeView {
+    // Not swipeable: one list at a time, the tab's. (A swipe view filled by a
+    // repeater scrolls to the last list it was given and shows that one
+    // whatever its current index says.)
+    StackLayout {
         id: pages
         objectName: "pages"
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         width: parent.width
         clip: true
-        interactive: false
         currentIndex: tab.currentIndex
 
         Repeater {

@@ -165,23 +165,27 @@ Item {
             return edit.getText(0, edit.length)
         }
 
-        function test_textShowsMarkupAsText_data() {
+        // showText is rich text from the model layer: its markup takes effect,
+        // and what the model escaped shows as typed.
+        function test_textIsRichText_data() {
             return [
-                {tag: "tags", text: "<b>bold</b> <img src=\"http://example.invalid/x.png\">"},
-                {tag: "entities", text: "&lt; &amp; 'quoted'"},
-                {tag: "font", text: "<font color=red size=7>big</font>"},
-                {tag: "plain", text: "在吗？明天一起开黑"}
+                {tag: "bold", showText: "<b>bold</b> text", shown: "bold text", bold: true},
+                {tag: "escaped by the model", showText: "&lt;b&gt;x&lt;/b&gt; &amp;", shown: "<b>x</b> &", bold: false},
+                {tag: "plain", showText: "在吗？明天一起开黑", shown: "在吗？明天一起开黑", bold: false}
             ]
         }
 
-        function test_textShowsMarkupAsText(data) {
-            var item = createItem("TextItem", {showText: data.text})
-            compare(messageText(item), data.text)
-            compare(child(item, "messageText").textFormat, TextEdit.RichText)
+        function test_textIsRichText(data) {
+            var item = createItem("TextItem", {showText: data.showText})
+            var edit = child(item, "messageText")
+            compare(edit.textFormat, TextEdit.RichText)
+            compare(messageText(item), data.shown)
+            compare(edit.getFormattedText(0, edit.length).indexOf("font-weight:600") >= 0
+                    || edit.getFormattedText(0, edit.length).indexOf("font-weight:700") >= 0, data.bold)
         }
 
-        function test_textKeepsLineBreaks() {
-            var item = createItem("TextItem", {showText: "第一行\n第二行"})
+        function test_textLineBreaks() {
+            var item = createItem("TextItem", {showText: "第一行<br>第二行"})
             var edit = child(item, "messageText")
             compare(edit.lineCount, 2)
             verify(/^第一行\s第二行$/.test(messageText(item)))

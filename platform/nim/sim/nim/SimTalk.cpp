@@ -2,6 +2,7 @@
 #include "../SimCore.h"
 #include "../NimSimTalk.h"
 #include "../../abi/NimTalkApi.h"
+#include "SimDemoPeers.h"
 #include "SimTalkStore.h"
 
 #include <mutex>
@@ -76,11 +77,13 @@ NIMSIM_NATIVE void nim_talk_send_msg(const char *json_msg, const char *json_exte
         arc["msg_timetag"] = stored["time"];
         defaultCode = 200;
     }
-    Answer(Lib::Nim, "nim_talk_send_msg", defaultCode, [arc](int code) mutable {
+    Answer(Lib::Nim, "nim_talk_send_msg", defaultCode, [arc, msg](int code) mutable {
         if (arc.isMember("msg_id"))
             talk::SetStatus(arc["msg_id"].asString(), code == 200 ? talk::kStatusSent : talk::kStatusSendFailed);
         arc["rescode"] = code;
         acknowledge(arc);
+        if (code == 200 && msg.isObject())
+            demo::Sent(msg);
     });
 }
 

@@ -1,10 +1,9 @@
 import QtQuick 2.12
 import "../../../Common"
-import "../../../Common/RichText.js" as RichText
 
-// A text message: selectable text in the bubble, the user's own in blue. The
-// text comes from a user: it is escaped before it is shown as rich text, so
-// its markup reads as text.
+// A text message: selectable text in the bubble, the user's own in blue.
+// `showText` is rich text made by the model layer, which escapes the user's
+// own words before it adds markup of its own (line breaks, emoji pictures).
 IMMessageBase {
     avaSource: SenderModel.avatar
     isLeft: !MsgModel.selfMsg
@@ -21,8 +20,7 @@ IMMessageBase {
                 objectName: "messageText"
                 width: 340
                 textFormat: TextEdit.RichText
-                // Line feeds stay line breaks.
-                text: RichText.escape(MsgModel.showText).replace(/\r\n|\r|\n/g, "<br>")
+                text: MsgModel.showText
                 color: "white"
                 font.pixelSize: 14
                 horizontalAlignment: TextEdit.AlignLeft

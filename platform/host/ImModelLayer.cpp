@@ -117,16 +117,20 @@ void ImModelLayer::onReceived(const QJsonObject &message, const QString &body)
     if (shown)
         m_im->ReportSessionMsgReaded(sessionId, body);
 
-    MsgListModel *messages = detail ? detail->openSessions()->messagesOf(appId, sessionId) : nullptr;
-    if (!messages)
+    if (!detail)
         return;
-    const QObject *page = detail->openSessions()->detailModelOf(appId, sessionId);
     ImFakeSessions::Message row;
     row.type = 2;
     row.self = false;
     row.time = time;
     row.fields = {{QStringLiteral("showText"), ImFakeSessions::showText(text)},
                   {QStringLiteral("msgStateText"), QString()}};
+    MsgListModel *messages = detail->openSessions()->messagesOf(appId, sessionId);
+    if (!messages) {
+        detail->keepMessage(appId, sessionId, row);
+        return;
+    }
+    const QObject *page = detail->openSessions()->detailModelOf(appId, sessionId);
     messages->appendMessage(row, page->property("anotherAva").toString());
 }
 

@@ -3,6 +3,7 @@
 #include "CallLog.h"
 #include "HostContext.h"
 
+#include <QJSValue>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -263,13 +264,16 @@ void SearchViewModelFake::realTimeSearch(const QString &key)
     if (!popup)
         return;
     // Rows: content (rich text), type (0 room, 1 live, 2 user), imgUrl, showNo, id.
-    const auto fill = [popup](const char *name, const QVector<QVariantMap> &rows) {
+    // The drop-down's models are QML list models: append is a script method.
+    const auto fill = [engine, popup](const char *name, const QVector<QVariantMap> &rows) {
         QObject *model = popup->property(name).value<QObject *>();
         if (!model)
             return;
-        QMetaObject::invokeMethod(model, "clear");
+        QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+        QJSValue list = engine->newQObject(model);
+        list.property(QStringLiteral("clear")).callWithInstance(list);
         for (const QVariantMap &row : rows)
-            QMetaObject::invokeMethod(model, "append", Q_ARG(QVariant, QVariant(row)));
+            list.property(QStringLiteral("append")).callWithInstance(list, {engine->toScriptValue(row)});
     };
     QVector<QVariantMap> rooms, lives, users;
     for (const QVariantMap &room : foundRooms(key).mid(0, kPopupRooms)) {

@@ -113,6 +113,12 @@ void SessionDetailManager::addSession(const ImFakeSessions::Session &session)
     ensureOpen();
 }
 
+void SessionDetailManager::keepMessage(const QString &appId, const QString &sessionId,
+                                       const ImFakeSessions::Message &message)
+{
+    m_kept[appId + QLatin1Char('/') + sessionId] << message;
+}
+
 void SessionDetailManager::ensureOpen()
 {
     const ImFakeSessions::Session *session = ImFakeSessions::find(m_currentSessionAppid, m_currentSessionId);
@@ -139,8 +145,10 @@ void SessionDetailManager::ensureOpen()
     detail->setProperty("diamondIcon", session->diamondIcon);
     detail->setProperty("followed", session->followed);
     const bool sample = ImFakeSessions::find(session->appId, session->sessionId) != nullptr;
-    auto *messages = new MsgListModel(sample ? ImFakeSessions::history(*session) : QVector<ImFakeSessions::Message>(),
-                                      session->avatar, this);
+    QVector<ImFakeSessions::Message> history = sample ? ImFakeSessions::history(*session)
+                                                      : QVector<ImFakeSessions::Message>();
+    history << m_kept.take(session->appId + QLatin1Char('/') + session->sessionId);
+    auto *messages = new MsgListModel(history, session->avatar, this);
     QQmlEngine::setObjectOwnership(messages, QQmlEngine::CppOwnership);
     m_detailListModel->append(detail, session->pageType, messages);
 }

@@ -8,6 +8,7 @@
 #include "ImFakeSessions.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 
 class MsgListModel;
 class QQmlEngine;
@@ -63,6 +64,9 @@ public:
     // A session first met at run time (a new peer): it opens like the
     // sample ones, with an empty history.
     void addSession(const ImFakeSessions::Session &session);
+    // A message of a session that is not open: its page shows it after the
+    // session's history once it opens.
+    void keepMessage(const QString &appId, const QString &sessionId, const ImFakeSessions::Message &message);
     DetailListModel *openSessions() const { return m_detailListModel; }
 
 signals:
@@ -75,6 +79,7 @@ private:
     QQmlEngine *m_engine;
     DetailListModel *m_detailListModel;
     QVector<ImFakeSessions::Session> m_added;
+    QHash<QString, QVector<ImFakeSessions::Message>> m_kept;
     QString m_currentSessionId;
     QString m_currentSessionAppid;
 };

@@ -43,19 +43,40 @@ Item {
         currentIndex: searchViewModel.pageIndex
         background: Item {}
 
-        Repeater {
-            model: [qsTr("聊天室"), qsTr("直播"), qsTr("用户")]
+        // The tabs are declared, not repeated: a tab bar filled by a repeater
+        // while its page loads asynchronously ends on its last tab, whatever
+        // its current index was bound to.
+        TabBarButton {
+            objectName: "resultTab0"
+            width: 64
+            height: 31
+            buttonText: qsTr("聊天室")
+            fontSize: 16
+            textNormalColor: "#A2A3A5"
+            textCheckColor: "#16AEF0"
+            lineColor: "#16AEF0"
+        }
 
-            TabBarButton {
-                objectName: "resultTab" + index
-                width: 64
-                height: 31
-                buttonText: modelData
-                fontSize: 16
-                textNormalColor: "#A2A3A5"
-                textCheckColor: "#16AEF0"
-                lineColor: "#16AEF0"
-            }
+        TabBarButton {
+            objectName: "resultTab1"
+            width: 64
+            height: 31
+            buttonText: qsTr("直播")
+            fontSize: 16
+            textNormalColor: "#A2A3A5"
+            textCheckColor: "#16AEF0"
+            lineColor: "#16AEF0"
+        }
+
+        TabBarButton {
+            objectName: "resultTab2"
+            width: 64
+            height: 31
+            buttonText: qsTr("用户")
+            fontSize: 16
+            textNormalColor: "#A2A3A5"
+            textCheckColor: "#16AEF0"
+            lineColor: "#16AEF0"
         }
     }
 

@@ -109,6 +109,11 @@ const bool kRegisteredWithLogin = [] {
 
 namespace Host {
 
+QSize mainWindowMinimumSize()
+{
+    return kMinimumSize;
+}
+
 FramelessQuickWindow *showMainWindow()
 {
     Q_UNUSED(kRegisteredWithLogin);

@@ -15,11 +15,16 @@
 // size until then; QUORVEL_FIRST_FRAME_MARK=quit also
 // quits then. The start-up benchmark reads it.
 
+#include <QSize>
+
 class FramelessQuickWindow;
 
 namespace Host {
 
 // Creates and shows the main window; it lives until the application ends.
 FramelessQuickWindow *showMainWindow();
+
+// The smallest size of the main window, at which nothing overlaps.
+QSize mainWindowMinimumSize();
 
 } // namespace Host

@@ -42,6 +42,15 @@ Item {
         IMMainPage {}
     }
 
+    // As the main view loads its pages: asynchronously.
+    Component {
+        id: asyncPageLoader
+        Loader {
+            asynchronous: true
+            source: "qrc:/qml/IM/IMMainPage.qml"
+        }
+    }
+
     TestCase {
         name: "SessionList"
         when: windowShown
@@ -209,6 +218,27 @@ Item {
             compare(tab.currentIndex, 2)
             compare(fakeCallLog.lastArgs("IMMainModel", "onIMPageIdSelected"), [2])
             tryCompare(findChild(page, "pages"), "currentIndex", 2)
+        }
+
+        // Whatever tab is highlighted, its list is the one shown, also when
+        // the page was loaded asynchronously.
+        function test_shownListIsTheHighlightedTabs_data() {
+            return [{tag: "first", tab: 0}, {tag: "second", tab: 1}, {tag: "third", tab: 2}]
+        }
+
+        function test_shownListIsTheHighlightedTabs(data) {
+            IMMainModel.chooseIndex = data.tab
+            var loader = createTemporaryObject(asyncPageLoader, scene)
+            tryCompare(loader, "status", Loader.Ready)
+            var page = loader.item
+            compare(findChild(page, "tab").currentIndex, data.tab)
+            for (var i = 0; i < 3; ++i) {
+                var list = findChild(page, "sessionList" + i)
+                compare(list.visible, i === data.tab, "list " + i)
+            }
+            mouseClick(findChild(page, "tab"), findChild(page, "tab").width * (2 * ((data.tab + 1) % 3) + 1) / 6, 10)
+            for (i = 0; i < 3; ++i)
+                compare(findChild(page, "sessionList" + i).visible, i === (data.tab + 1) % 3, "after a click, list " + i)
         }
 
         function test_tabFollowsModel() {

@@ -178,6 +178,21 @@ Item {
             }
         }
 
+        // The drop-down is as high as its rows: fewer rows shrink it again.
+        function test_popupHeightFollowsRows() {
+            var room = { content: "房间", type: 0, imgUrl: "", showNo: "1", id: 11 }
+            var popup = part("searchPopup")
+            fill([room, room], [room], [room, room])
+            popupState.visible = true
+            tryCompare(popup, "opened", true)
+            var tall = popup.height
+            verify(tall > 5 * 52)
+            fill([room], [], [])
+            tryVerify(function() { return popup.height < tall })
+            compare(popup.height, popup.implicitContentHeight + popup.topPadding + popup.bottomPadding)
+            verify(popup.height < 52 + 40 + 20)
+        }
+
         function test_resultClick_data() {
             return [
                 { tag: "room", section: 0, type: 0, id: 802114 },

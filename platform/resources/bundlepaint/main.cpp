@@ -348,7 +348,11 @@ bool writeDepfile(const QString &depfile, const QString &output, const QStringLi
         return false;
     auto escape = [](QString path) { return path.replace(QLatin1Char(' '), QStringLiteral("\\ ")); };
     QString line = escape(output) + QLatin1Char(':');
-    for (const QString &in : inputs)
+    // Never without an input: the build tool takes an empty dependency file
+    // for a missing one and redraws the picture on every build. The program
+    // itself is an input of every picture anyway.
+    const QStringList all = QStringList(inputs) << QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    for (const QString &in : all)
         line += QLatin1Char(' ') + escape(in);
     file.write(line.toUtf8() + '\n');
     return file.commit();

@@ -23,7 +23,7 @@ QtMessageHandler g_previousHandler = nullptr;
 void collectPictureWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     static const QRegularExpression bundleFailure(QStringLiteral(
-            "(Cannot open|Error Reading Animated Image File|image load failed)\\W*qrc:/resource/"));
+            "(Cannot open|Error Reading Animated Image File|image load failed)\\W*qrc:/?resource/"));
     if (bundleFailure.match(message).hasMatch())
         g_pictureWarnings << message;
     if (g_previousHandler)

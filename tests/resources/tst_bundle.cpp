@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QQmlFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -76,7 +77,8 @@ QVector<TableLine> readTables()
 
 struct Mention
 {
-    QString name;   // after "qrc:/resource/"
+    QString url;    // as the document writes it
+    QString name;   // after "resource/"
     QString suffix; // for a composed name: the literal after the computed part
     QString where;
     bool composed = false;
@@ -85,8 +87,9 @@ struct Mention
 QVector<Mention> mentionsIn(const QString &folder, const QStringList &patterns)
 {
     QVector<Mention> mentions;
-    // Some documents write "qrc:resource/..." (no slash), which names the same picture.
-    static const QRegularExpression literal(QStringLiteral("\"qrc:/?resource/([^\"]*)\""));
+    // "qrc:resource/..." (no slash) reaches the same resource: Qt looks a
+    // relative resource path up from the root.
+    static const QRegularExpression literal(QStringLiteral("\"(qrc:/?resource/([^\"]*))\""));
     static const QRegularExpression composedTail(
             QStringLiteral("^\\s*\\+\\s*([^\"\\n]+?)\\s*(?:\\+\\s*\"([^\"]*)\")?"));
     const QDir root(folder);
@@ -100,7 +103,8 @@ QVector<Mention> mentionsIn(const QString &folder, const QStringList &patterns)
         while (matches.hasNext()) {
             const QRegularExpressionMatch m = matches.next();
             Mention mention;
-            mention.name = m.captured(1);
+            mention.url = m.captured(1);
+            mention.name = m.captured(2);
             mention.where = QStringLiteral("%1:%2").arg(root.dirName() + QLatin1Char('/') + root.relativeFilePath(file.fileName()))
                                     .arg(text.left(m.capturedStart()).count(QLatin1Char('\n')) + 1);
             const QRegularExpressionMatch tail = composedTail.match(
@@ -139,20 +143,23 @@ class tst_Bundle : public QObject
 private slots:
     void namedPictureIsInTheBundle_data()
     {
+        QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("name");
         QSet<QString> seen;
         for (const Mention &m : documentMentions()) {
-            if (m.composed || seen.contains(m.name))
+            if (m.composed || seen.contains(m.url))
                 continue;
-            seen.insert(m.name);
-            QTest::newRow(qPrintable(m.where + QLatin1Char(' ') + m.name)) << m.name;
+            seen.insert(m.url);
+            QTest::newRow(qPrintable(m.where + QLatin1Char(' ') + m.url)) << m.url << m.name;
         }
     }
 
+    // Read the way the engine reads the address it is given.
     void namedPictureIsInTheBundle()
     {
+        QFETCH(QString, url);
         QFETCH(QString, name);
-        QImageReader reader(QStringLiteral(":/resource/") + name);
+        QImageReader reader(QQmlFile::urlToLocalFileOrQrc(QUrl(url)));
         QVERIFY2(QFile::exists(reader.fileName()),
                  qPrintable(QStringLiteral("no picture resource/%1: add its line to platform/resources/pictures/").arg(name)));
         QVERIFY2(reader.canRead(), qPrintable(reader.errorString()));

@@ -48,6 +48,7 @@ struct Style
     qreal rotate = 0;
     qreal opacity = 1;
     QRectF box;                  // where the drawing goes; the whole picture if empty
+    QPointF glyphAt{-1, -1};     // the glyph's top left; centred if unset
 };
 
 [[noreturn]] void fail(const QString &message)
@@ -127,6 +128,11 @@ Style parseStyle(const QString &text)
             if (v.size() != 4)
                 fail(QStringLiteral("\"%1\" wants box=x,y,width,height").arg(token));
             s.box = QRectF(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble());
+        } else if (key == QLatin1String("glyphat")) {
+            const QStringList v = value.split(QLatin1Char(','));
+            if (v.size() != 2)
+                fail(QStringLiteral("\"%1\" wants glyphat=x,y").arg(token));
+            s.glyphAt = QPointF(v[0].toDouble(), v[1].toDouble());
         } else if (key == QLatin1String("opacity")) {
             s.opacity = number();
         } else {
@@ -190,6 +196,24 @@ QPainterPath shapePath(const QRectF &r, const Style &s)
     if (s.shape == QLatin1String("circle")) {
         path.addEllipse(r);
         return path;
+    }
+    if (s.shape == QLatin1String("gift")) {
+        // A wrapped box: lid and body parted by a ribbon, a bow on top (the
+        // icon theme has no gift).
+        const qreal w = r.width(), h = r.height();
+        QPainterPath box;
+        box.addRoundedRect(QRectF(r.left() + w * 0.08, r.top() + h * 0.3, w * 0.84, h * 0.22), w * 0.04, w * 0.04);
+        box.addRoundedRect(QRectF(r.left() + w * 0.14, r.top() + h * 0.56, w * 0.72, h * 0.4), w * 0.04, w * 0.04);
+        QPainterPath ribbon;
+        ribbon.addRect(QRectF(r.center().x() - w * 0.05, r.top(), w * 0.1, h));
+        path = box.subtracted(ribbon);
+        QPainterPath bow;
+        bow.addEllipse(QRectF(r.center().x() - w * 0.3, r.top() + h * 0.06, w * 0.26, h * 0.2));
+        bow.addEllipse(QRectF(r.center().x() + w * 0.04, r.top() + h * 0.06, w * 0.26, h * 0.2));
+        QPainterPath hole;
+        hole.addEllipse(QRectF(r.center().x() - w * 0.22, r.top() + h * 0.11, w * 0.12, h * 0.1));
+        hole.addEllipse(QRectF(r.center().x() + w * 0.1, r.top() + h * 0.11, w * 0.12, h * 0.1));
+        return path.united(bow.subtracted(hole));
     }
     if (s.shape.startsWith(QLatin1String("triangle"))) {
         const QString dir = s.shape.section(QLatin1Char('-'), 1);
@@ -431,7 +455,8 @@ int main(int argc, char **argv)
         paintShape(p, area, style);
         const bool onShape = style.fill.isValid() || style.border.isValid();
         const qreal glyph = style.glyph > 0 ? style.glyph : onShape ? side * 0.6 : side;
-        const QRectF box(area.center() - QPointF(glyph / 2, glyph / 2), QSizeF(glyph, glyph));
+        const QRectF box(style.glyphAt.x() >= 0 ? style.glyphAt : area.center() - QPointF(glyph / 2, glyph / 2),
+                         QSizeF(glyph, glyph));
         if (kind == QLatin1String("icon")) {
             const QString svg = findIcon(themeDir, argument, glyph);
             if (svg.isEmpty())
@@ -445,7 +470,7 @@ int main(int argc, char **argv)
         } else {
             Style text = style;
             text.glyph = style.glyph > 0 ? style.glyph : (onShape ? side * 0.6 : side * 0.85);
-            paintText(p, area, argument, text);
+            paintText(p, style.glyphAt.x() >= 0 ? box : area, argument, text);
         }
     } else {
         fail(QStringLiteral("unknown source \"%1\" (icon:, text:, shape, bubble, gif:)").arg(source));

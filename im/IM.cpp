@@ -3,10 +3,66 @@
 #include "IMTesting.h"
 #include "NimIM.h"
 
+#include <QThread>
+#include <deque>
+#include <mutex>
+
 namespace {
+
 // Owned by the facade: created by Init, destroyed by Uninit. Not locked: Init
 // runs before and Uninit after every other use.
 IMInterface *_backend = nullptr;
+
+// Carries the back-end's signals over to the thread IM lives in. A signal
+// emitted there is re-emitted at once; one emitted on another thread (the
+// back-end's worker) is queued here, under a lock of our own, and re-emitted
+// when that thread's event loop runs, in the order they came. Qt's own
+// queued connection would do the same, but its hand-over happens inside Qt,
+// where ThreadSanitizer cannot see it: with this queue every value that
+// crosses threads does so visibly.
+class ImRelay : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    void post(std::function<void()> emitter)
+    {
+        if (QThread::currentThread() == thread()) {
+            emitter();
+            return;
+        }
+        bool wasEmpty = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            wasEmpty = m_queue.empty();
+            m_queue.push_back(std::move(emitter));
+        }
+        // Posted by name, without arguments: Qt's event carries nothing of ours.
+        if (wasEmpty)
+            QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
+    }
+
+private slots:
+    void deliver()
+    {
+        std::deque<std::function<void()>> queue;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            queue.swap(m_queue);
+        }
+        for (const auto &emitter : queue)
+            emitter();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::deque<std::function<void()>> m_queue;
+};
+
+// A child of IM, created by the first Init.
+ImRelay *_relay = nullptr;
+
 } // namespace
 
 IM::IM()
@@ -40,15 +96,34 @@ void IM::Init(ImSdkType type, ImEnv env, QString dataDir)
         return;
     }
 
-    // IM is the receiving context of every connection, so signals emitted on
-    // the back-end's worker thread arrive queued on the thread IM lives in.
-    connect(_backend, &IMInterface::commonEvent, this, [this](CommonEvent e) { emit commonEvent(e); });
-    connect(_backend, &IMInterface::networkStatus, this,
-            [this](NetWorkEvent e, int code) { emit networkStatus(e, code); });
-    connect(_backend, &IMInterface::c2cMessage, this,
-            [this](C2CMessage type, QString body) { emit c2cMessage(type, body); });
-    connect(_backend, &IMInterface::chatRoomMessage, this, &IM::chatRoomMessage);
-    connect(_backend, &IMInterface::rtsRoomCreated, this, &IM::rtsRoomCreated);
+    // Signals emitted on the back-end's worker thread arrive on the thread IM
+    // lives in, through the relay (queued there, in order).
+    if (!_relay)
+        _relay = new ImRelay(this);
+    ImRelay *relay = _relay;
+    connect(
+            _backend, &IMInterface::commonEvent, this,
+            [this, relay](CommonEvent e) { relay->post([this, e] { emit commonEvent(e); }); }, Qt::DirectConnection);
+    connect(
+            _backend, &IMInterface::networkStatus, this,
+            [this, relay](NetWorkEvent e, int code) { relay->post([this, e, code] { emit networkStatus(e, code); }); },
+            Qt::DirectConnection);
+    connect(
+            _backend, &IMInterface::c2cMessage, this,
+            [this, relay](C2CMessage type, QString body) {
+                relay->post([this, type, body] { emit c2cMessage(type, body); });
+            },
+            Qt::DirectConnection);
+    connect(
+            _backend, &IMInterface::chatRoomMessage, this,
+            [this, relay](GroupMessage type, QString roomId, QString body, bool success) {
+                relay->post([this, type, roomId, body, success] { emit chatRoomMessage(type, roomId, body, success); });
+            },
+            Qt::DirectConnection);
+    connect(
+            _backend, &IMInterface::rtsRoomCreated, this,
+            [this, relay](bool b, QString msg) { relay->post([this, b, msg] { emit rtsRoomCreated(b, msg); }); },
+            Qt::DirectConnection);
 
     _backend->Init(env, dataDir);
 }
@@ -172,3 +247,5 @@ IMInterface *imCurrentBackend()
 {
     return _backend;
 }
+
+#include "IM.moc"

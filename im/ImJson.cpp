@@ -1,5 +1,6 @@
 #include "ImJson.h"
 
+#include <exception>
 #include <memory>
 
 namespace ImJson {
@@ -24,14 +25,17 @@ bool parse(const std::string &text, Json::Value *value)
     *value = Json::Value();
     if (text.empty())
         return false;
-    Json::CharReaderBuilder builder;
-    builder["failIfExtra"] = true; // "{} x" is not JSON either
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!reader->parse(text.data(), text.data() + text.size(), value, nullptr)) {
-        *value = Json::Value();
-        return false;
+    try {
+        Json::CharReaderBuilder builder;
+        builder["failIfExtra"] = true; // "{} x" is not JSON either
+        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+        if (reader->parse(text.data(), text.data() + text.size(), value, nullptr))
+            return true;
+    } catch (const std::exception &) {
+        // jsoncpp throws instead of failing at its nesting limit.
     }
-    return true;
+    *value = Json::Value();
+    return false;
 }
 
 } // namespace ImJson

@@ -16,7 +16,8 @@ IM_EXPORT std::string writeUtf8(const Json::Value &value);
 IM_EXPORT QString write(const Json::Value &value);
 
 // Reads the JSON document in text (UTF-8) into value; false (and value null)
-// when text is empty or not JSON.
+// when text is empty or not JSON, or nests deeper than jsoncpp goes. Never
+// throws: every text the library parses comes from outside.
 IM_EXPORT bool parse(const std::string &text, Json::Value *value);
 
 } // namespace ImJson

@@ -4,8 +4,10 @@
 #include "NimIMTesting.h"
 
 #include <QStandardPaths>
+#include <QThread>
 #include <cerrno>
 #include <chrono>
+#include <exception>
 #include <memory>
 
 namespace {
@@ -32,6 +34,19 @@ void pauseForLogout()
         pause(kLogoutPauseMs);
     else
         std::this_thread::sleep_for(std::chrono::milliseconds(kLogoutPauseMs));
+}
+
+// The worker outlives whatever one closure does: an exception out of a
+// callback (ours or a caller's) is logged and the next closure runs.
+void RunTask(const std::function<void()> &task)
+{
+    try {
+        task();
+    } catch (const std::exception &e) {
+        qWarning("IM> exception in a worker task: %s", e.what());
+    } catch (...) {
+        qWarning("IM> exception in a worker task");
+    }
 }
 
 } // namespace
@@ -175,7 +190,7 @@ void NimIM::RunTaskLoop()
             if (m_stopped)
                 break;
             if (task)
-                task();
+                RunTask(task);
         }
         if (m_stopped)
             return;
@@ -213,12 +228,54 @@ int NimIM::Logout(bool b)
     return slot->done ? slot->code.load() : -1;
 }
 
+void NimIM::PostToOwner(std::function<void()> task)
+{
+    if (QThread::currentThread() == thread()) {
+        if (!m_stopped)
+            task();
+        return;
+    }
+    bool wasEmpty = false;
+    {
+        std::lock_guard<std::mutex> lock(m_ownerMutex);
+        wasEmpty = m_ownerTasks.empty();
+        m_ownerTasks.push_back(std::move(task));
+    }
+    // Posted by name, without arguments: Qt's event carries nothing of ours.
+    if (wasEmpty)
+        QMetaObject::invokeMethod(this, "RunOwnerTasks", Qt::QueuedConnection);
+}
+
+void NimIM::RunOwnerTasks()
+{
+    std::deque<std::function<void()>> tasks;
+    {
+        std::lock_guard<std::mutex> lock(m_ownerMutex);
+        tasks.swap(m_ownerTasks);
+    }
+    for (const auto &task : tasks) {
+        if (m_stopped)
+            return;
+        task();
+    }
+}
+
 void NimIM::Uninit()
 {
     {
         std::lock_guard<std::mutex> lock(m_taskMutex);
         m_stopped = true;
     }
+    {
+        // A pending enter time-out must not call the enter callback once the
+        // back-end is shut down.
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_enterTimeoutStopped = true;
+    }
+    if (QThread::currentThread() == m_enterTimer.thread())
+        m_enterTimer.stop();
+    else
+        QMetaObject::invokeMethod(&m_enterTimer, "stop", Qt::QueuedConnection);
     m_taskCond.notify_one();
     if (m_worker) {
         m_worker->join();

@@ -108,7 +108,17 @@ public:
     static QString ChatRoomMessageToJson(const nim_chatroom::ChatRoomMessage &msg);
     static QString ChatRoomNotificationToJson(const nim_chatroom::ChatRoomNotification &notification);
 
+private slots:
+    // Runs the closures PostToOwner queued, on the back-end's own thread.
+    void RunOwnerTasks();
+
 private:
+    // Runs task on the thread the back-end lives in (at once when that is this
+    // one). Closures from other threads go through m_ownerTasks, under
+    // m_ownerMutex: the hand-over is a lock of our own, so that everything a
+    // closure carries is visibly handed over (ThreadSanitizer sees our locks,
+    // not Qt's). Dropped after Uninit.
+    void PostToOwner(std::function<void()> task);
     // Sends a built one-to-one message, done waiting for its acknowledgement;
     // a message that could not be built is refused through done (NimIMTalk.cpp).
     bool SendTalkMessage(const std::string &msgJson, const QString &clientMsgId,
@@ -133,6 +143,8 @@ private:
     QTimer m_enterTimer;
     std::thread *m_worker = nullptr;
     std::deque<std::function<void()>> m_tasks;
+    std::deque<std::function<void()>> m_ownerTasks;
+    std::mutex m_ownerMutex;
     std::mutex m_taskMutex;
     std::condition_variable m_taskCond;
     // Read between closures without the lock, hence atomic.

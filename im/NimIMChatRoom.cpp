@@ -153,7 +153,7 @@ void NimIM::OnChatRoomEnterStep(int64_t roomId, NIMChatRoomEnterStep step, int c
 void NimIM::StartEnterTimeout(quint64 enterSeq)
 {
     // On the timer's thread (at once when that is this one).
-    QMetaObject::invokeMethod(this, [this, enterSeq] {
+    PostToOwner([this, enterSeq] {
         {
             std::lock_guard<std::mutex> lock(m_stateMutex);
             if (enterSeq != m_enterSeq)
@@ -176,7 +176,7 @@ void NimIM::StopEnterTimeout(quint64 enterSeq)
         // the timer itself is stopped on its thread.
         m_enterTimeoutStopped = true;
     }
-    QMetaObject::invokeMethod(this, [this, enterSeq] {
+    PostToOwner([this, enterSeq] {
         {
             std::lock_guard<std::mutex> lock(m_stateMutex);
             if (enterSeq != m_enterSeq)

@@ -25,8 +25,7 @@ extern "C" __attribute__((used)) const char *__tsan_default_options()
 }
 extern "C" __attribute__((used)) const char *__tsan_default_suppressions()
 {
-    return "race:QtMetaTypePrivate::QMetaTypeFunctionHelper\n"
-           "race:QtPrivate::QFunctorSlotObject\n";
+    return "";
 }
 
 // Waits at most 10 s for future; true when it is ready.

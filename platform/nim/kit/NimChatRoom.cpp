@@ -4,6 +4,9 @@
 #include "NimKitInternal.h"
 #include "../abi/NimChatRoomApi.h"
 
+#include <cstdio>
+#include <optional>
+
 namespace nim {
 
 using kit::Library;
@@ -26,16 +29,38 @@ void ChatRoom::Cleanup(const std::string &jsonExtension)
 
 namespace {
 
+// What the service reports is read defensively: a member that is missing or
+// of another type reads as its default (a room id that is not a 64-bit
+// integer as 0, a message that is not an object as an empty message).
 int64_t roomIdOf(const Json::Value &json)
 {
-    return json["room_id"].asInt64();
+    return kit::field::Int64(json, "room_id");
+}
+
+int codeOf(const Json::Value &json)
+{
+    return kit::field::Int(json, "error_code");
 }
 
 ChatRoomMessage messageOf(const Json::Value &json)
 {
     ChatRoomMessage msg;
-    msg.ParseFromJsonValue(json["msg"]);
+    msg.ParseFromJsonValue(kit::field::Member(json, "msg"));
     return msg;
+}
+
+// The number an event is about (an enter step, an exit reason, a link
+// condition). Without it the event means nothing, and guessing a value (0 is
+// "left on request", "alive") would report something that did not happen: it
+// is dropped with a log line.
+std::optional<int> required(const Json::Value &json, const char *key, const char *event)
+{
+    const Json::Value &value = kit::field::Member(json, key);
+    if (value.isInt())
+        return value.asInt();
+    std::printf("nim_chatroom: %s report without a usable \"%s\" dropped\n", event, key);
+    std::fflush(stdout);
+    return std::nullopt;
 }
 
 } // namespace
@@ -53,7 +78,7 @@ void ChatRoom::RegSendMsgAckCb(const SendMsgAckCallback &cb, const std::string &
     kit::RegisterGlobal(
             Library::ChatRoom, "nim_chatroom_reg_send_msg_ack_cb", cb,
             [](const Json::Value &json) {
-                return std::make_tuple(roomIdOf(json), json["error_code"].asInt(), messageOf(json));
+                return std::make_tuple(roomIdOf(json), codeOf(json), messageOf(json));
             },
             jsonExtension);
 }
@@ -63,12 +88,16 @@ void ChatRoom::RegEnterCb(const EnterCallback &cb, const std::string &jsonExtens
     kit::RegisterGlobal(
             Library::ChatRoom, "nim_chatroom_reg_enter_cb", cb,
             [](const Json::Value &json) {
+                using Args = std::tuple<int64_t, NIMChatRoomEnterStep, int, ChatRoomInfo, ChatRoomMemberInfo>;
+                const std::optional<int> step = required(json, "step", "enter");
+                if (!step)
+                    return std::optional<Args>();
                 ChatRoomInfo info;
-                info.ParseFromJsonValue(json["room_info"]);
+                info.ParseFromJsonValue(kit::field::Member(json, "room_info"));
                 ChatRoomMemberInfo member;
-                member.ParseFromJsonValue(json["member_info"]);
-                return std::make_tuple(roomIdOf(json), static_cast<NIMChatRoomEnterStep>(json["step"].asInt()),
-                                       json["error_code"].asInt(), info, member);
+                member.ParseFromJsonValue(kit::field::Member(json, "member_info"));
+                return std::optional<Args>(Args(roomIdOf(json), static_cast<NIMChatRoomEnterStep>(*step),
+                                                codeOf(json), info, member));
             },
             jsonExtension);
 }
@@ -78,8 +107,12 @@ void ChatRoom::RegExitCb(const ExitCallback &cb, const std::string &jsonExtensio
     kit::RegisterGlobal(
             Library::ChatRoom, "nim_chatroom_reg_exit_cb", cb,
             [](const Json::Value &json) {
-                return std::make_tuple(roomIdOf(json), json["error_code"].asInt(),
-                                       static_cast<NIMChatRoomExitReason>(json["exit_reason"].asInt()));
+                using Args = std::tuple<int64_t, int, NIMChatRoomExitReason>;
+                const std::optional<int> reason = required(json, "exit_reason", "exit");
+                if (!reason)
+                    return std::optional<Args>();
+                return std::optional<Args>(
+                        Args(roomIdOf(json), codeOf(json), static_cast<NIMChatRoomExitReason>(*reason)));
             },
             jsonExtension);
 }
@@ -90,7 +123,7 @@ void ChatRoom::RegNotificationCb(const NotificationCallback &cb, const std::stri
             Library::ChatRoom, "nim_chatroom_reg_receive_notification_cb", cb,
             [](const Json::Value &json) {
                 ChatRoomNotification notification;
-                notification.ParseFromJsonValue(json["notification"]);
+                notification.ParseFromJsonValue(kit::field::Member(json, "notification"));
                 return std::make_tuple(roomIdOf(json), notification);
             },
             jsonExtension);
@@ -101,8 +134,11 @@ void ChatRoom::RegLinkConditionCb(const LinkConditionCallback &cb, const std::st
     kit::RegisterGlobal(
             Library::ChatRoom, "nim_chatroom_reg_link_condition_cb", cb,
             [](const Json::Value &json) {
-                return std::make_tuple(roomIdOf(json),
-                                       static_cast<NIMChatRoomLinkCondition>(json["link_condition"].asInt()));
+                using Args = std::tuple<int64_t, NIMChatRoomLinkCondition>;
+                const std::optional<int> condition = required(json, "link_condition", "link condition");
+                if (!condition)
+                    return std::optional<Args>();
+                return std::optional<Args>(Args(roomIdOf(json), static_cast<NIMChatRoomLinkCondition>(*condition)));
             },
             jsonExtension);
 }

@@ -10,7 +10,7 @@ namespace Json {
 class Value;
 }
 
-enum NIMChatRoomEnterStep {
+enum NIMChatRoomEnterStep : int {
     kNIMChatRoomEnterStepInit = 1,
     kNIMChatRoomEnterStepServerConnecting = 2,
     kNIMChatRoomEnterStepServerConnectOver = 3,
@@ -18,21 +18,21 @@ enum NIMChatRoomEnterStep {
     kNIMChatRoomEnterStepRoomAuthOver = 5,
 };
 
-enum NIMChatRoomExitReason {
+enum NIMChatRoomExitReason : int {
     kNIMChatRoomExitReasonExit = 0, // left on request
     kNIMChatRoomExitReasonRoomInvalid = 1,
     kNIMChatRoomExitReasonKickByManager = 2,
     kNIMChatRoomExitReasonKickByMultiSpot = 3,
 };
 
-enum NIMChatRoomLinkCondition {
+enum NIMChatRoomLinkCondition : int {
     kNIMChatRoomLinkConditionAlive = 0,
     kNIMChatRoomLinkConditionDeadAndRetry = 1,
     kNIMChatRoomLinkConditionDead = 2,
 };
 
 // Room message types the kit builds (others pass through as numbers).
-enum NIMChatRoomMsgType {
+enum NIMChatRoomMsgType : int {
     kNIMChatRoomMsgTypeText = 0,
     kNIMChatRoomMsgTypeCustom = 100,
 };

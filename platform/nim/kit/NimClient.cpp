@@ -1,5 +1,6 @@
 #include "NimClient.h"
 
+#include "NimJsonFields.h"
 #include "NimKitInternal.h"
 
 namespace nim {
@@ -55,9 +56,10 @@ void Client::Login(const std::string &appKey, const std::string &account, const 
             Library::Client, cb,
             [](const Json::Value &json) {
                 LoginRes res;
-                res.resCode = static_cast<NIMResCode>(json["err_code"].asInt());
-                res.loginStep = json["login_step"].asInt();
-                res.relogin = json["relogin"].asBool();
+                // Read defensively; a report without a readable code is no success.
+                res.resCode = static_cast<NIMResCode>(kit::field::Int(json, "err_code", kNIMResUnknownError));
+                res.loginStep = kit::field::Int(json, "login_step");
+                res.relogin = kit::field::Bool(json, "relogin");
                 return std::make_tuple(res);
             },
             kit::Lifetime::Repeat);
@@ -72,7 +74,10 @@ void Client::Logout(NIMLogoutType type, const LogoutCallback &cb, const std::str
         return;
     const void *userData = kit::StoreCall(
             Library::Client, cb,
-            [](const Json::Value &json) { return std::make_tuple(static_cast<NIMResCode>(json["err_code"].asInt())); },
+            [](const Json::Value &json) {
+                return std::make_tuple(
+                        static_cast<NIMResCode>(kit::field::Int(json, "err_code", kNIMResUnknownError)));
+            },
             kit::Lifetime::Once);
     logout(type, jsonExtension.c_str(), kit::TrampolineFor(userData), userData);
 }
@@ -89,8 +94,8 @@ void Client::RegKickoutCb(const KickoutCallback &cb, const std::string &jsonExte
             Library::Client, "nim_client_reg_kickout_cb", cb,
             [](const Json::Value &json) {
                 KickoutRes res;
-                res.clientType = json["client_type"].asInt();
-                res.kickReason = json["kick_reason"].asInt();
+                res.clientType = kit::field::Int(json, "client_type");
+                res.kickReason = kit::field::Int(json, "kick_reason");
                 return std::make_tuple(res);
             },
             jsonExtension);

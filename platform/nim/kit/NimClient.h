@@ -5,14 +5,14 @@
 
 #include <string>
 
-enum NIMLoginStep {
+enum NIMLoginStep : int {
     kNIMLoginStepLinking = 0,
     kNIMLoginStepLinked = 1,
     kNIMLoginStepLoggingIn = 2,
     kNIMLoginStepLoggedIn = 3, // the last step
 };
 
-enum NIMLogoutType {
+enum NIMLogoutType : int {
     kNIMLogoutChangeAccount = 1,
     kNIMLogoutKickout = 2,
     kNIMLogoutAppExit = 3,

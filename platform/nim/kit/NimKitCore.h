@@ -2,8 +2,10 @@
 // The wrapper kit's shared pieces: result codes and the callback dispatcher.
 #include <functional>
 
-// Result codes of the SDK (any other value passes through as a number).
-enum NIMResCode {
+// Result codes of the SDK (any other value passes through as a number). The
+// kit's enumerations that hold numbers from the service have int as their
+// underlying type, so that every int the service sends is a valid value.
+enum NIMResCode : int {
     kNIMResSuccess = 200,
     kNIMResNotExist = 404,
     kNIMResTimeoutError = 408,

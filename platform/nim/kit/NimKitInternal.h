@@ -7,7 +7,9 @@
 
 #include <json/json.h>
 #include <string>
+#include <optional>
 #include <tuple>
+#include <type_traits>
 
 namespace nim::kit {
 
@@ -51,16 +53,26 @@ void Dispatch(Task task);
 // removed.
 void RegisterGlobal(Library lib, const char *regName, Handler handler, const std::string &jsonExtension);
 
+template <class T> struct IsOptional : std::false_type {};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
+
 // The usual shape of a kit callback: parse turns the native JSON into the
 // callback's arguments (a std::tuple) on the SDK's thread, and the caller's
-// cb runs with them through Dispatch. Nothing happens when cb is empty.
+// cb runs with them through Dispatch. Nothing happens when cb is empty, nor
+// when parse gives an empty std::optional (a report that cannot be read).
 template <class Callback, class Parse> Handler Forward(const Callback &cb, Parse parse)
 {
     return [cb, parse](const Json::Value &json) {
         if (!cb)
             return;
         auto args = parse(json);
-        Dispatch([cb, args] { std::apply(cb, args); });
+        if constexpr (IsOptional<decltype(args)>::value) {
+            if (!args)
+                return;
+            Dispatch([cb, args = *args] { std::apply(cb, args); });
+        } else {
+            Dispatch([cb, args] { std::apply(cb, args); });
+        }
     };
 }
 

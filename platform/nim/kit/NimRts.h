@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-enum NIMRtsChannelType {
+enum NIMRtsChannelType : int {
     kNIMRtsChannelTypeNone = 0,
     kNIMRtsChannelTypeTcp = 1,
 };

@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
-enum NIMSessionType {
+enum NIMSessionType : int {
     kNIMSessionTypeP2P = 0,
     kNIMSessionTypeTeam = 1,
 };
 
-enum NIMMessageType {
+enum NIMMessageType : int {
     kNIMMessageTypeText = 0,
     kNIMMessageTypeImage = 1,
     kNIMMessageTypeCustom = 100,
 };
 
 // How a received message reached the client (the "feature" of a report).
-enum NIMMessageFeature {
+enum NIMMessageFeature : int {
     kNIMMessageFeatureDefault = 0,    // delivered live
     kNIMMessageFeatureLeaveMsg = 1,   // kept for an offline client
     kNIMMessageFeatureRoamMsg = 2,    // roamed from the service
@@ -29,7 +29,7 @@ enum NIMMessageFeature {
 };
 
 // Local status of a message ("log_status").
-enum NIMMsgLogStatus {
+enum NIMMsgLogStatus : int {
     kNIMMsgLogStatusNone = 0,
     kNIMMsgLogStatusUnread = 1,
     kNIMMsgLogStatusRead = 2,
@@ -43,7 +43,7 @@ enum NIMMsgLogStatus {
 namespace nim {
 
 // A setting that may be left unset: only set ones are written.
-enum BoolStatus {
+enum BoolStatus : int {
     BS_NOT_INIT = -1,
     BS_FALSE = 0,
     BS_TRUE = 1,

@@ -21,8 +21,9 @@ void readExtension(const QString &extJson, QString *ext, QString *payload)
 
 // The message setting of a sent message: the kit's default with the server
 // extension from ext (any JSON) and the push payload from payload (a JSON
-// object whose "push", a boolean when present, switches push on). False when
-// either cannot be used: such a message is not sent at all.
+// object whose "push" switches push on: a boolean, or a number read as one,
+// 0 being false). False when either cannot be used (a "push" that is a text,
+// an array or an object included): such a message is not sent at all.
 bool makeSetting(const QString &ext, const QString &payload, nim::MessageSetting *setting)
 {
     Json::Value serverExt;
@@ -33,7 +34,7 @@ bool makeSetting(const QString &ext, const QString &payload, nim::MessageSetting
         return false;
     // Reading it the SDK's way adds a null "push" to a payload without one.
     const Json::Value &push = pushPayload["push"];
-    if (!push.isNull() && !push.isBool())
+    if (push.isString() || push.isArray() || push.isObject())
         return false;
     setting->needPush = push.asBool() ? nim::BS_TRUE : nim::BS_FALSE;
     setting->serverExt = serverExt;

@@ -61,6 +61,18 @@ QString compact(const QJsonObject &object)
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
+// JSON nested far deeper than any reader takes (jsoncpp stops at 1000).
+QString deep(int levels = 5000)
+{
+    return QString(levels, '[') + QString(levels, ']');
+}
+
+// The body of a room message with nothing readable in it.
+const char *const kEmptyRoomMessage =
+        R"({"anti_spam_content":"","anti_spam_enable":0,"anti_spam_using_yidun":1,"body":"","client_msg_id":"",)"
+        R"("ext":"","history_save":1,"local_res_path":"","msg_attach":"","msg_sub_type":0,"msg_type":0,"res_id":"",)"
+        R"("resend_flag":0,"third_party_callback_ext":""})";
+
 } // namespace
 
 class TestNimChatRoom : public QObject
@@ -152,6 +164,9 @@ private slots:
         QTest::newRow("refused") << 408 << "" << "null" << QStringList{"enter 1"} << "云信聊天室进入失败: code:408";
         QTest::newRow("extension not JSON") << 200 << "level=3" << "null" << QStringList{"enter 0"}
                                             << "云信聊天室进入成功.";
+        // Read on the worker: it must neither throw there nor stop the enter.
+        QTest::newRow("extension nested too deep") << 200 << deep() << "null" << QStringList{"enter 0"}
+                                                   << "云信聊天室进入成功.";
     }
 
     void enterFlow()
@@ -286,6 +301,112 @@ private slots:
         // The enter goes on and its late outcome still reaches the caller.
         QVERIFY(nimsim::deliverEnterStep(42, 5, 200));
         QTRY_COMPARE(events(), QStringList({"enter 2 gui", "enter 0 worker"}));
+    }
+
+    // A back-end that outlives Uninit never calls the enter callback again.
+    void uninitStopsEnterTimeout()
+    {
+        nimImSetEnterTimeout([](int) { return 50; });
+        nimsim_set_answer(kToken, NIMSIM_ANSWER_SILENT, -1);
+        m_im->ChatRoomEnter("42", "n", "a", "", enterCallback("enter"));
+        m_im->Uninit();
+        QTest::qWait(200);
+        m_im->OnEnterTimeout(); // even a time-out already on its way
+        QCOMPARE(events(), QStringList());
+    }
+
+    // What the service reports is read defensively: a member of the wrong
+    // type counts as absent; an event that means nothing without it is
+    // dropped with a line on the standard output; nothing throws.
+    void hostileReports_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QStringList>("expectedEvents");
+        QTest::addColumn<QString>("dropped"); // the line, empty: none
+        const QString empty = kEmptyRoomMessage;
+        QTest::newRow("message: msg not an object")
+                << "chatroom_receive_msg" << R"({"room_id":5,"msg":[1,2]})"
+                << QStringList{"msg 1 5 " + empty + " true"} << "";
+        QTest::newRow("message: room id a text")
+                << "chatroom_receive_msg" << R"({"room_id":"5","msg":7})"
+                << QStringList{"msg 1 0 " + empty + " true"} << "";
+        QTest::newRow("message: room id beyond 64 bits")
+                << "chatroom_receive_msg" << R"({"room_id":18446744073709551615,"msg":null})"
+                << QStringList{"msg 1 0 " + empty + " true"} << "";
+        QTest::newRow("message: members of other types")
+                << "chatroom_receive_msg"
+                << R"({"room_id":5,"msg":{"msg_type":"1","msg_attach":3,"history_save":[0],"ext":{}}})"
+                << QStringList{"msg 1 5 " + empty + " true"} << "";
+        QTest::newRow("acknowledgement: code a text")
+                << "chatroom_send_msg_ack" << R"({"room_id":5,"error_code":"200","msg":"x"})"
+                << QStringList{"msg 0 5 " + empty + " false"} << "";
+        QTest::newRow("acknowledgement: code beyond int")
+                << "chatroom_send_msg_ack" << R"({"room_id":5,"error_code":4294967496,"msg":{}})"
+                << QStringList{"msg 0 5 " + empty + " false"} << "";
+        QTest::newRow("enter: step a text")
+                << "chatroom_enter" << R"({"room_id":42,"step":"5","error_code":200})" << QStringList()
+                << R"(nim_chatroom: enter report without a usable "step" dropped)";
+        QTest::newRow("enter: step out of range")
+                << "chatroom_enter" << R"({"room_id":42,"step":2147483647,"error_code":200})" << QStringList()
+                << "";
+        QTest::newRow("enter: code a text")
+                << "chatroom_enter" << R"({"room_id":42,"step":5,"error_code":"200"})" << QStringList{"enter 1"}
+                << "";
+        QTest::newRow("enter: room id an object")
+                << "chatroom_enter" << R"({"room_id":{},"step":5,"error_code":200})" << QStringList() << "";
+        QTest::newRow("exit: reason a text")
+                << "chatroom_exit" << R"({"room_id":77,"error_code":200,"exit_reason":"0"})" << QStringList()
+                << R"(nim_chatroom: exit report without a usable "exit_reason" dropped)";
+        QTest::newRow("exit: reason missing")
+                << "chatroom_exit" << R"({"room_id":77,"error_code":200})" << QStringList()
+                << R"(nim_chatroom: exit report without a usable "exit_reason" dropped)";
+        QTest::newRow("exit: report not JSON")
+                << "chatroom_exit" << deep() << QStringList()
+                << R"(nim_chatroom: exit report without a usable "exit_reason" dropped)";
+        QTest::newRow("exit: unknown reason")
+                << "chatroom_exit" << R"({"room_id":77,"exit_reason":99})" << QStringList{"msg 3 77 99 true"}
+                << "";
+        QTest::newRow("exit: negative reason")
+                << "chatroom_exit" << R"({"room_id":77,"exit_reason":-1})" << QStringList{"msg 3 77 -1 true"}
+                << "";
+        QTest::newRow("link condition: a text")
+                << "chatroom_link_condition" << R"({"room_id":1,"link_condition":"2"})" << QStringList()
+                << R"(nim_chatroom: link condition report without a usable "link_condition" dropped)";
+        QTest::newRow("link condition: a fraction")
+                << "chatroom_link_condition" << R"({"room_id":1,"link_condition":1.5})" << QStringList()
+                << R"(nim_chatroom: link condition report without a usable "link_condition" dropped)";
+        QTest::newRow("link condition: out of range")
+                << "chatroom_link_condition" << R"({"room_id":1,"link_condition":2147483647})"
+                << QStringList{"net 1 2147483647"} << "";
+        QTest::newRow("notification: not an object")
+                << "chatroom_notification" << R"({"room_id":77,"notification":"x"})"
+                << QStringList{R"(msg 2 77 {"ext":"","id":0,"muteDuration":0,"muted":false,"opeNick":"",)"
+                               R"("operator":"","queueChange":"","tempMuted":false} true)"}
+                << "";
+    }
+
+    void hostileReports()
+    {
+        QFETCH(QString, event);
+        QFETCH(QString, report);
+        QFETCH(QStringList, expectedEvents);
+        QFETCH(QString, dropped);
+        connect(m_im.get(), &NimIM::networkStatus,
+                [this](NetWorkEvent e, int code) { note(QString("net %1 %2").arg(int(e)).arg(code)); });
+        nimsim_set_answer(kToken, NIMSIM_ANSWER_SILENT, -1);
+        m_im->ChatRoomEnter("42", "n", "a", "", enterCallback("enter"));
+        if (event == "chatroom_exit") {
+            nimsim_set_answer("nim_chatroom_exit", NIMSIM_ANSWER_SILENT, -1);
+            m_im->ChatRoomExit("77", enterCallback("exit"));
+        }
+
+        StdoutCapture out;
+        QVERIFY(nimsim_deliver(event.toLatin1().constData(), report.toUtf8().constData(), 3));
+        settle();
+        QCOMPARE(events(), expectedEvents);
+        const QStringList lines = out.text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines, dropped.isEmpty() ? QStringList() : QStringList{dropped});
     }
 
     void secondEnterReplacesFirst()

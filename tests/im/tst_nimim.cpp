@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <limits>
+#include <stdexcept>
 #include <cerrno>
 #include <mutex>
 #include <thread>
@@ -291,6 +293,33 @@ private slots:
         QTRY_COMPARE(depth.load(), 100);
     }
 
+    // A closure that throws (a caller's callback, say) is logged and the
+    // worker goes on with the next one.
+    void throwingClosureKeepsWorker_data()
+    {
+        QTest::addColumn<bool>("standard");
+        QTest::newRow("std::exception") << true;
+        QTest::newRow("anything else") << false;
+    }
+
+    void throwingClosureKeepsWorker()
+    {
+        QFETCH(bool, standard);
+        NimIM *im = start();
+        LogCapture log;
+        std::atomic<bool> after{false};
+        im->PostTask([standard] {
+            if (standard)
+                throw std::runtime_error("boom");
+            throw 42;
+        });
+        im->PostTask([&after] { after = true; });
+        QVERIFY(settle(im));
+        QVERIFY(after.load());
+        QVERIFY(log.lines().contains(standard ? "IM> exception in a worker task: boom"
+                                              : "IM> exception in a worker task"));
+    }
+
     void uninitDropsClosures_data()
     {
         QTest::addColumn<bool>("inRunningBatch");
@@ -461,10 +490,11 @@ private slots:
         QTest::newRow("disconnect") << "disconnect" << QJsonObject() << 0 << "networkStatus 0 0";
         QTest::newRow("kick-out") << "kickout" << QJsonObject{{"client_type", 1}, {"kick_reason", 2}} << 1
                                   << "commonEvent 0";
-        for (int condition : {0, 1, 2, 7}) {
+        // Conditions the kit does not name pass through as numbers.
+        for (int condition : {0, 1, 2, 7, -1, std::numeric_limits<int>::max()}) {
             QTest::addRow("link condition %d", condition)
                     << "chatroom_link_condition" << QJsonObject{{"room_id", 4242}, {"link_condition", condition}}
-                    << condition % NIMSIM_LANES << QString("networkStatus 1 %1").arg(condition);
+                    << (condition & 3) % NIMSIM_LANES << QString("networkStatus 1 %1").arg(condition);
         }
     }
 

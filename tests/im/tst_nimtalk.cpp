@@ -28,6 +28,12 @@ QJsonObject objectOf(const QString &text)
     return QJsonDocument::fromJson(text.toUtf8()).object();
 }
 
+// JSON nested far deeper than any reader takes (jsoncpp stops at 1000).
+QString deep(int levels = 5000)
+{
+    return QString(levels, '[') + QString(levels, ']');
+}
+
 QString extension(const QString &ext, const QString &payload)
 {
     return compact(QJsonObject{{"ext", ext}, {"payload", payload}});
@@ -238,6 +244,10 @@ private slots:
         QTest::newRow("server extension") << R"({ "b": 1, "a": "中" })" << R"({"push":true})" << 1
                                           << R"({"push":true})" << R"({"a":"中","b":1})";
         QTest::newRow("extension a number") << "5" << "{}" << 0 << R"({"push":null})" << "5";
+        // A number is a boolean as jsoncpp reads it.
+        QTest::newRow("push 1") << "{}" << R"({"push":1})" << 1 << R"({"push":1})" << "";
+        QTest::newRow("push 0") << "{}" << R"({"push":0})" << 0 << R"({"push":0})" << "";
+        QTest::newRow("push a fraction") << "{}" << R"({"push":0.5})" << 1 << R"({"push":0.5})" << "";
     }
 
     void extensionSetting()
@@ -277,7 +287,11 @@ private slots:
                 {"payload a text", extension("{}", R"("push")")},
                 {"payload null", extension("{}", "null")},
                 {"push a text", extension("{}", R"({"push":"yes"})")},
-                {"push a number", extension("{}", R"({"push":1})")},
+                {"push an array", extension("{}", R"({"push":[true]})")},
+                {"push an object", extension("{}", R"({"push":{}})")},
+                {"ext nested too deep", extension(deep(), "{}")},
+                {"payload nested too deep", extension("{}", "{\"a\":" + deep() + "}")},
+                {"extension nested too deep", "{\"ext\":" + deep() + "}"},
                 {"ext not a text", compact({{"ext", QJsonObject()}, {"payload", "{}"}})},
                 {"extension not JSON", "not json"},
                 {"extension an array", R"(["{}","{}"])"},
@@ -417,6 +431,18 @@ private slots:
                 << R"({"attach":"[1]","client_msg_id":"s1","custom_apns_text":"hi","from_account":"u1","log_status":0,"msg":"加好友","msg_id":77,"msg_time":1700000000123,"msg_type":5,"push_enable":1,"push_payload":"[3]","to_account":"me"})";
         QTest::newRow("system message without settings")
                 << "sysmsg" << R"({"content":{"from_account":"u1","msg_type":1}})" << int(C2CMessage::System)
+                << R"({"attach":"","client_msg_id":"","from_account":"u1","log_status":0,"msg":"","msg_id":0,"msg_time":0,"msg_type":1,"to_account":""})";
+        // Inner JSON texts of the service that cannot be read count as absent.
+        QTest::newRow("message with inner texts nested too deep")
+                << "talk_receive"
+                << QString(R"({"feature":0,"content":{"from_id":"u1","msg_body":"hi","server_ext":"%1",)"
+                           R"("push_payload":"%1","force_push_list":"%1"}})")
+                           .arg(deep())
+                << int(C2CMessage::Received)
+                << R"({"client_msg_id":"","from_client_type":0,"from_device_id":"","from_id":"u1","from_nick":"","local_res_path":"","log_status":0,"log_sub_status":0,"msg_attach":"","msg_body":"hi","msg_sub_type":0,"msg_type":0,"res_id":"","server_msg_id":0,"talk_id":"","third_party_callback_ext":"","thread_info":{"deleted":0,"reply_msg_from_account":"","reply_msg_id_client":"","reply_msg_id_server":0,"reply_msg_time":0,"replymsg_to_account":"","thread_msg_from_account":"","thread_msg_id_client":"","thread_msg_id_server":0,"thread_msg_time":0,"thread_msg_to_account":""},"time":0,"to_accid":"","to_type":0})";
+        QTest::newRow("system message with a payload nested too deep")
+                << "sysmsg" << QString(R"({"content":{"from_account":"u1","msg_type":1,"push_payload":"%1"}})").arg(deep())
+                << int(C2CMessage::System)
                 << R"({"attach":"","client_msg_id":"","from_account":"u1","log_status":0,"msg":"","msg_id":0,"msg_time":0,"msg_type":1,"to_account":""})";
         QTest::newRow("read receipt") << "msg_status_changed"
                                       << R"({"content":[{"status":7,"talk_id":"u1","msg_timetag":1700000000000}]})"
@@ -615,6 +641,14 @@ private slots:
         QTest::newRow("members of other types") << qint64(9000)
                                                 << R"({"to_accid":{},"time":"2000","from_id":[1],"thread_info":5})"
                                                 << false << true;
+        QTest::newRow("nested too deep") << qint64(9000) << deep() << false << false;
+        // Inner JSON texts that cannot be read count as absent.
+        QTest::newRow("inner texts nested too deep")
+                << qint64(2000)
+                << QString(R"({"to_accid":"u1","from_id":"me","time":2000,"client_msg_id":"c1",)"
+                           R"("server_ext":"%1","push_payload":"%1","force_push_list":"%1"})")
+                           .arg(deep())
+                << true << true;
     }
 
     void readStatus()
@@ -666,6 +700,9 @@ private slots:
         QTest::newRow("not JSON") << "{\"from_id\"" << false;
         QTest::newRow("an array") << R"(["u1"])" << false;
         QTest::newRow("empty") << "" << false;
+        QTest::newRow("nested too deep") << deep() << false;
+        QTest::newRow("inner text nested too deep")
+                << QString(R"({"from_id":"u1","time":2000,"server_ext":"%1"})").arg(deep()) << true;
     }
 
     void reportReaded()
@@ -751,6 +788,8 @@ private slots:
         QTest::newRow("white space") << "  ";
         QTest::newRow("cut off") << R"({"a":)";
         QTest::newRow("trailing text") << "{} {}";
+        QTest::newRow("nested too deep") << deep();
+        QTest::newRow("nested too deep in an object") << "{\"a\":" + deep() + "}";
     }
 
     void readerRefuses()

@@ -43,6 +43,10 @@ NIMSIM_NATIVE void nim_client_login(const char *app_key, const char *account, co
     }
     Answer(Lib::Nim, "nim_client_login", 200, [cb, user_data, reports](int) {
         for (const Json::Value &report : reports) {
+            if (!report.isObject()) {
+                Call(cb, user_data, report); // a script's odd report goes out as it is
+                continue;
+            }
             Json::Value res(Json::objectValue);
             res["err_code"] = report["err_code"];
             res["login_step"] = report["login_step"];

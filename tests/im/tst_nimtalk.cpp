@@ -444,6 +444,9 @@ private slots:
                 << "sysmsg" << QString(R"({"content":{"from_account":"u1","msg_type":1,"push_payload":"%1"}})").arg(deep())
                 << int(C2CMessage::System)
                 << R"({"attach":"","client_msg_id":"","from_account":"u1","log_status":0,"msg":"","msg_id":0,"msg_time":0,"msg_type":1,"to_account":""})";
+        QTest::newRow("system message report not an object")
+                << "sysmsg" << "[1]" << int(C2CMessage::System)
+                << R"({"attach":"","client_msg_id":"","from_account":"","log_status":0,"msg":"","msg_id":0,"msg_time":0,"msg_type":0,"to_account":""})";
         QTest::newRow("read receipt") << "msg_status_changed"
                                       << R"({"content":[{"status":7,"talk_id":"u1","msg_timetag":1700000000000}]})"
                                       << int(C2CMessage::ReadReceipt)

@@ -1,6 +1,7 @@
 #pragma once
 // Inside the kit only: loading the native libraries, resolving their exports,
 // keeping the callbacks handed to them and passing results to the dispatcher.
+#include "NimJsonFields.h"
 #include "NimKitCore.h"
 #include "../abi/NimJsonText.h"
 #include "../abi/NimNativeApi.h"
@@ -82,7 +83,7 @@ template <class T> auto ParseAs(const char *member = nullptr)
 {
     return [member](const Json::Value &json) {
         T value;
-        value.ParseFromJsonValue(member ? json[member] : json);
+        value.ParseFromJsonValue(member ? field::Member(json, member) : json); // json may be anything
         return std::make_tuple(value);
     };
 }

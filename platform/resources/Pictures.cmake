@@ -63,7 +63,9 @@ function(bundle_add_pictures table_dir bundle_dir theme_dir out_files)
           string(REPLACE "{}" "${item}" one_style "${style}")
         endif()
         set(key "${one_source}|${size}|${one_style}")
-        string(MAKE_C_IDENTIFIER "${one_path}" id)
+        # A hash, not MAKE_C_IDENTIFIER: that turns every non-ASCII letter into
+        # "_", so two pictures named in Chinese would pass for one.
+        string(MD5 id "${one_path}")
         if(DEFINED _bundle_seen_${id})
           if(NOT _bundle_seen_${id} STREQUAL key)
             message(FATAL_ERROR "${table_name}:${number}: resource/${one_path} is drawn differently in "

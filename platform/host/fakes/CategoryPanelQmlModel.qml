@@ -19,4 +19,7 @@ QtObject {
     property bool isVoice: false
     // The panel was opened by the room's first entry.
     property bool firstIn: false
+
+    // A user's first dispatch room: the guide walks through the room.
+    signal showNoobGuidance()
 }

@@ -11,6 +11,11 @@ QtObject {
     // A radio room: the input row shows the guard medal entry.
     property bool isRadio: true
 
+    // The host's seating choice for a radio room: double-host or single-host.
+    function selectFMModel(isDoubleFM) {
+        fakeCallLog.record("HvlChatroomQmlModel", "selectFMModel", [isDoubleFM])
+    }
+
     // The room logic brings the room page back when the main view's in-room
     // card is clicked.
     property Connections reopen: Connections {

@@ -21,7 +21,19 @@ RoomToolBarQmlModel::RoomToolBarQmlModel(QObject *parent)
     : QObject(parent)
     , m_seatConfigs(QString::fromUtf8(
               R"({"info":{"seatUpConfigs":[{"takeName":"上麦","seatType":1},{"takeName":"上老板位","seatType":2}]}})"))
+    , m_modeWndtitle(QString::fromUtf8("切换房间模式"))
 {
+    const auto mode = [](const char *icon, int type, const char *title, const char *desc) {
+        return QVariantMap{{QStringLiteral("icon"), QString::fromUtf8(icon)},
+                           {QStringLiteral("type"), type},
+                           {QStringLiteral("title"), QString::fromUtf8(title)},
+                           {QStringLiteral("desc"), QString::fromUtf8(desc)}};
+    };
+    m_personalModes = {
+        mode("qrc:/host/sample/room_party.png", 7, "派对模式", "多人上麦，畅聊互动"),
+        mode("qrc:/host/sample/room_game.png", 8, "开黑模式", "组队开黑，一起上分"),
+        mode("qrc:/host/sample/room_radio.png", 9, "亲密模式", "和亲密好友一起连麦"),
+    };
 }
 
 void RoomToolBarQmlModel::setIsIntimate(bool value) { assign(this, m_isIntimate, value, &RoomToolBarQmlModel::isIntimateChanged); }
@@ -38,6 +50,12 @@ void RoomToolBarQmlModel::setMusicboxVisible(bool value) { assign(this, m_musicb
 void RoomToolBarQmlModel::setSwitchModelBtnVisible(bool value) { assign(this, m_switchModelBtnVisible, value, &RoomToolBarQmlModel::switchModelBtnVisibleChanged); }
 void RoomToolBarQmlModel::setPatchVisible(bool value) { assign(this, m_patchVisible, value, &RoomToolBarQmlModel::patchVisibleChanged); }
 void RoomToolBarQmlModel::setDownSeatVisible(bool value) { assign(this, m_downSeatVisible, value, &RoomToolBarQmlModel::downSeatVisibleChanged); }
+
+void RoomToolBarQmlModel::setPersonalModes(const QVariantList &value) { assign(this, m_personalModes, value, &RoomToolBarQmlModel::personalModesChanged); }
+void RoomToolBarQmlModel::setCurPersonalMode(int value) { assign(this, m_curPersonalMode, value, &RoomToolBarQmlModel::curPersonalModeChanged); }
+void RoomToolBarQmlModel::setSelectedMode(int value) { assign(this, m_selectedMode, value, &RoomToolBarQmlModel::selectedModeChanged); }
+void RoomToolBarQmlModel::setSelectedIdx(int value) { assign(this, m_selectedIdx, value, &RoomToolBarQmlModel::selectedIdxChanged); }
+void RoomToolBarQmlModel::setModeWndtitle(const QString &value) { assign(this, m_modeWndtitle, value, &RoomToolBarQmlModel::modeWndtitleChanged); }
 
 void RoomToolBarQmlModel::record(const QString &method, const QVariantList &args)
 {

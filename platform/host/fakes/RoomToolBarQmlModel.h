@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 class RoomToolBarQmlModel : public QObject
 {
@@ -31,6 +32,13 @@ class RoomToolBarQmlModel : public QObject
     Q_PROPERTY(bool patchVisible READ patchVisible WRITE setPatchVisible NOTIFY patchVisibleChanged)
     // The leave-seat button.
     Q_PROPERTY(bool downSeatVisible READ downSeatVisible WRITE setDownSeatVisible NOTIFY downSeatVisibleChanged)
+    // The personal room's play modes ({icon, type, title, desc}); 9 is the intimate mode.
+    Q_PROPERTY(QVariantList personalModes READ personalModes WRITE setPersonalModes NOTIFY personalModesChanged)
+    Q_PROPERTY(int curPersonalMode READ curPersonalMode WRITE setCurPersonalMode NOTIFY curPersonalModeChanged)
+    // The mode highlighted in the mode window, and its index.
+    Q_PROPERTY(int selectedMode READ selectedMode WRITE setSelectedMode NOTIFY selectedModeChanged)
+    Q_PROPERTY(int selectedIdx READ selectedIdx WRITE setSelectedIdx NOTIFY selectedIdxChanged)
+    Q_PROPERTY(QString modeWndtitle READ modeWndtitle WRITE setModeWndtitle NOTIFY modeWndtitleChanged)
 public:
     explicit RoomToolBarQmlModel(QObject *parent = nullptr);
 
@@ -62,6 +70,16 @@ public:
     void setPatchVisible(bool value);
     bool downSeatVisible() const { return m_downSeatVisible; }
     void setDownSeatVisible(bool value);
+    QVariantList personalModes() const { return m_personalModes; }
+    void setPersonalModes(const QVariantList &value);
+    int curPersonalMode() const { return m_curPersonalMode; }
+    void setCurPersonalMode(int value);
+    int selectedMode() const { return m_selectedMode; }
+    void setSelectedMode(int value);
+    int selectedIdx() const { return m_selectedIdx; }
+    void setSelectedIdx(int value);
+    QString modeWndtitle() const { return m_modeWndtitle; }
+    void setModeWndtitle(const QString &value);
 
     // Mode 9, the intimate mode, may add the chosen friend's uid and nickname;
     // only the arguments given are recorded.
@@ -95,6 +113,11 @@ signals:
     void switchModelBtnVisibleChanged();
     void patchVisibleChanged();
     void downSeatVisibleChanged();
+    void personalModesChanged();
+    void curPersonalModeChanged();
+    void selectedModeChanged();
+    void selectedIdxChanged();
+    void modeWndtitleChanged();
 
 private:
     void record(const QString &method, const QVariantList &args = {});
@@ -113,4 +136,9 @@ private:
     bool m_switchModelBtnVisible = false;
     bool m_patchVisible = false;
     bool m_downSeatVisible = false;
+    QVariantList m_personalModes;
+    int m_curPersonalMode = 7;
+    int m_selectedMode = 7;
+    int m_selectedIdx = 0;
+    QString m_modeWndtitle;
 };

@@ -6,15 +6,28 @@ QtObject {
     property bool insertEnabled: false
     property bool eraseEnabled: false
 
+    // The emoji a user may unlock, shown by the unlock tip.
+    property string unlockTitle: qsTr("解锁新表情")
+    property string emojiUrl: "qrc:/host/sample/user_star.png"
+    property string emojiDesc: qsTr("星星眨眼")
+    property string unlockDesc: qsTr("在房间内送出任意礼物即可解锁")
+    property string buttonDesc: qsTr("去解锁")
+
     // The panel closes (an emoji was sent elsewhere).
     signal sigEmojiClose()
     // Answers to addOrMoveLikes.
     signal sigCancelLikeSuccess()
     signal sigCancelLikeFaild()
+    // An emoji can be unlocked: the room shows the unlock tip.
+    signal popupShow()
 
     // 1 adds the checked emojis to the liked ones, 0 removes them.
     function addOrMoveLikes(add) {
         fakeCallLog.record("emojiModel", "addOrMoveLikes", [add])
+    }
+
+    function readyToGetEmoji() {
+        fakeCallLog.record("emojiModel", "readyToGetEmoji", [])
     }
 
     function clearLikeEdit() {

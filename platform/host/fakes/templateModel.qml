@@ -38,6 +38,8 @@ QtObject {
     signal sigShowCountDown()
     // Opens the intimate template's friend chooser.
     signal popSelectIntimateFriend()
+    // The host of a new radio room picks single- or double-host seating.
+    signal selectFmModel()
 
     function onMovieFinished() {
         fakeCallLog.record("templateModel", "onMovieFinished", [])

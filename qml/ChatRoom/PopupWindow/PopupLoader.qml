@@ -1,7 +1,61 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 
-// Filled in when the room tip pop-ups lands.
+// The room's one tip pop-up, filled with a view by the tip, emoji and
+// template models' signals. The views reach `popupLoader` by name to close
+// it; the host-mode choice makes it modal until confirmed.
 Popup {
     id: popupLoader
+
+    readonly property string viewRoot: "qrc:/qml/ChatRoom/PopupWindow/"
+    // Tip types of `windowTipsModel.popupShow`.
+    readonly property var tipViews: ({ 1: "NewAvatar.qml", 2: "ConverBlind.qml", 3: "GetEmojiTip.qml" })
+    property alias content: loader
+
+    // The same view named again keeps its item and only reopens.
+    function showView(name) {
+        loader.source = viewRoot + name
+        open()
+    }
+
+    width: 400
+    height: 350
+    padding: 0
+    modal: false
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    background: Item {
+    }
+
+    Loader {
+        id: loader
+        objectName: "popupContent"
+
+        anchors.centerIn: parent
+        source: popupLoader.viewRoot + "FMPlayTypeSelected.qml"
+    }
+
+    Connections {
+        target: windowTipsModel
+        function onPopupShow(type) {
+            var name = popupLoader.tipViews[type]
+            if (name !== undefined)
+                popupLoader.showView(name)
+        }
+    }
+
+    Connections {
+        target: emojiModel
+        function onPopupShow() {
+            popupLoader.showView("UnlockTips.qml")
+        }
+    }
+
+    Connections {
+        target: templateModel
+        function onSelectFmModel() {
+            popupLoader.modal = true
+            popupLoader.closePolicy = Popup.NoAutoClose
+            popupLoader.showView("FMPlayTypeSelected.qml")
+        }
+    }
 }

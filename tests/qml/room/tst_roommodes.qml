@@ -118,7 +118,7 @@ TestCase {
     }
 
     function createPage() {
-        var page = createTemporaryObject(roomPage, testCase)
+        var page = createTemporaryObject(roomPage, testCase.parent)
         tryCompare(page.panelLoader, "status", Loader.Ready)
         return page
     }
@@ -234,7 +234,7 @@ TestCase {
         DispatchAreaQmlModel.isplaying = data.playing
         var hole = findChild(page.guide, "cutOut")
         compare([hole.x, hole.y, hole.width, hole.height, hole.radius], [data.x, 17, 72, 28, 19])
-        compare(findChild(page.guide, "bubble").y, page.panelLoader.height + 115)
+        compare(findChild(page.guide, "bubble").y, page.panelLoader.item.height + 115)
     }
 
     function test_guideEnd_data() {
@@ -262,7 +262,7 @@ TestCase {
     }
 
     function test_guideWithoutPanel() {
-        var page = createTemporaryObject(pageWithoutPanel, testCase)
+        var page = createTemporaryObject(pageWithoutPanel, testCase.parent)
         CategoryPanelQmlModel.showNoobGuidance()
         compare(page.guide.step, 0)
         for (var i = 0; i < 4; ++i)

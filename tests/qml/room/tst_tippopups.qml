@@ -67,7 +67,7 @@ TestCase {
     }
 
     function createPage() {
-        return createTemporaryObject(roomPage, testCase)
+        return createTemporaryObject(roomPage, testCase.parent)
     }
 
     function content(page) {

@@ -8,6 +8,19 @@ QtObject {
 
     property bool isPKModel: false
 
+    // Blind-date flow (blind-date templates only). The user hosts the date.
+    property bool isCurrentHost: true
+    property bool resetBtnVisible: true
+    property bool nextStepBtnVisible: true
+    property string nextStepBtnText: qsTr("下一步")
+    // 0 before the duel, 1 during the duel, above 1 during the punishment.
+    property int blindPKStep: 0
+    property bool startPKEnabled: false
+    // 0 preparation, 1 choosing, 2 and above reveal.
+    property int currentStep: 0
+    // The choosing step's label.
+    property string selectText: qsTr("选择心动")
+
     // One object per seat, in the template's seat order.
     property var seatModels: [hostSeat, guestSeat, firstGuardSeat, secondGuardSeat]
 
@@ -47,5 +60,25 @@ QtObject {
 
     function onInviteUser(uid) {
         fakeCallLog.record("templateModel", "onInviteUser", [uid])
+    }
+
+    function onReset() {
+        fakeCallLog.record("templateModel", "onReset", [])
+    }
+
+    function onNextStep() {
+        fakeCallLog.record("templateModel", "onNextStep", [])
+    }
+
+    function onStartPK() {
+        fakeCallLog.record("templateModel", "onStartPK", [])
+    }
+
+    function stopBlindPK() {
+        fakeCallLog.record("templateModel", "stopBlindPK", [])
+    }
+
+    function stopPKPunish() {
+        fakeCallLog.record("templateModel", "stopPKPunish", [])
     }
 }

@@ -116,7 +116,7 @@ TestCase {
     function test_templateChoice_data() {
         var folder = "qrc:/qml/ChatRoom/LeftArea/SeatArea/"
         return [
-            { tag: "1, blind-date play", tempType: 1, playType: 2, code: "", source: folder + "Temp1To8Blind.qml" },
+            { tag: "1, blind-date play", tempType: 1, playType: 2, code: "", source: folder + "Temp1To8Blind.qml", height: 312 },
             { tag: "1, other play", tempType: 1, playType: 1, code: "", source: folder + "Temp1To8.qml", height: 284 },
             { tag: "1, no play", tempType: 1, playType: 0, code: "", source: folder + "Temp1To8.qml", height: 284 },
             { tag: "2", tempType: 2, playType: 0, code: "", source: folder + "Temp2To8.qml", height: 284 },
@@ -127,7 +127,7 @@ TestCase {
             { tag: "5", tempType: 5, playType: 0, code: "", source: folder + "Temp2To4.qml", height: 188 },
             { tag: "7", tempType: 7, playType: 0, code: "", source: folder + "Temp2.qml", height: 190 },
             { tag: "8", tempType: 8, playType: 0, code: "", source: folder + "Temp2.qml", height: 190 },
-            { tag: "13, blind-date play", tempType: 13, playType: 2, code: "", source: folder + "Temp1To4Blind.qml" },
+            { tag: "13, blind-date play", tempType: 13, playType: 2, code: "", source: folder + "Temp1To4Blind.qml", height: 216 },
             { tag: "listed type before BLACK_ROOM", tempType: 2, playType: 0, code: "BLACK_ROOM",
               source: folder + "Temp2To8.qml", height: 284 },
             { tag: "unlisted type, BLACK_ROOM", tempType: 0, playType: 0, code: "BLACK_ROOM",

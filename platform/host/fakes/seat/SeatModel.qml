@@ -25,6 +25,15 @@ QtObject {
     property bool isPlay: false
     property string countDownText: ""
     property bool countDownVisible: false
+    // Blind-date seats only. 0 none, 1 chosen, 2 not choosable, 3 reveal.
+    property int blindState: 0
+    // 0 male side, 1 female side.
+    property int type: 0
+    property bool charmVisible: false
+    property string charmText: ""
+    property bool goldMicVisible: false
+    property bool selected: false
+    property bool crownVisible: false
 
     function logName() {
         return "templateModel.seatModels[" + templateModel.seatModels.indexOf(seat) + "]"

@@ -24,6 +24,13 @@ var vacantSeat = Object.freeze({
     isPlay: false,
     countDownText: "",
     countDownVisible: false,
+    blindState: 0,
+    type: 0,
+    charmVisible: false,
+    charmText: "",
+    goldMicVisible: false,
+    selected: false,
+    crownVisible: false,
     onSeatClicked: function (x, y) {},
     onSeatRightClicked: function (x, y) {}
 })

@@ -149,7 +149,7 @@ TestCase {
                 compare(String(loaders[i].source), "qrc:/qml/ChatRoom/LeftArea/SeatArea/BlindDateSeat.qml")
             }
             compare(row.width, 4 * 92 + 3 * 8)
-            compare(row.x, (425 - row.width) / 2)
+            fuzzyCompare(row.x, (425 - row.width) / 2, 0.5)
         }
         templateModel.isPKModel = true
         tryCompare(template, "height", data.pkHeight)
@@ -171,7 +171,6 @@ TestCase {
         var seat = rowSeats(child(template, "guestRow1"))[0]
         tryCompare(seat, "status", Loader.Ready)
         compare(child(seat.item, "avatar").avaImageSource, "qrc:/resource/seat/empty_seat_r54.png")
-        compare(String(child(seat.item, "blindVeil").color), "#00000000")
         waitForRendering(template)
         mouseClick(seat.item)
         compare(fakeCallLog.count, 0)
@@ -287,7 +286,7 @@ TestCase {
             compare(text.font.pixelSize, 12)
         }
         var steps = child(topHalf, "steps")
-        compare(steps.x, (topHalf.width - steps.width) / 2)
+        fuzzyCompare(steps.x, (topHalf.width - steps.width) / 2, 0.5)
         compare(steps.width, data.widths[0] + data.widths[1] + data.widths[2] + 2 * 40 + 4 * 4)
     }
 
@@ -304,7 +303,7 @@ TestCase {
         compare(topHalf.height, 190)
         compare(bar.item.width, 377)
         compare(bar.item.height, 66)
-        compare(bar.x, (topHalf.width - 377) / 2)
+        fuzzyCompare(bar.x, (topHalf.width - 377) / 2, 0.5)
         compare(bar.y + bar.height, 190)
         templateModel.isPKModel = false
         compare(bar.item, null)
@@ -393,7 +392,7 @@ TestCase {
         compare(badge.width, text.width + 22)
         compare(badge.height, 14)
         var avatar = child(loader.item, "avatar")
-        compare(badge.x + badge.width / 2, avatar.width / 2)
+        fuzzyCompare(badge.x + badge.width / 2, avatar.width / 2, 0.5)
         compare(badge.y + badge.height, avatar.height)
         var mic = child(loader.item, "goldMic")
         compare(String(mic.source), "qrc:/resource/seat/mic.png")

@@ -37,7 +37,7 @@ TestCase {
     }
 
     function createBar() {
-        var bar = createTemporaryObject(barComponent, testCase)
+        var bar = createTemporaryObject(barComponent, testCase.parent)
         verify(bar !== null)
         return bar
     }

@@ -83,12 +83,15 @@ Item {
                 height: parent.height
                 width: Math.floor(root.backgroundWidth / 2)
 
+                NumberAnimation {
+                    id: malePartAnimation
+                    objectName: "malePartAnimation"
+                    duration: 500
+                    easing.type: Easing.OutCubic
+                }
+
                 Behavior on width {
-                    NumberAnimation {
-                        objectName: "malePartAnimation"
-                        duration: 500
-                        easing.type: Easing.OutCubic
-                    }
+                    animation: malePartAnimation
                 }
 
                 Item {

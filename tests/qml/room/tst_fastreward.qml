@@ -107,13 +107,13 @@ TestCase {
         var cell = child(view, "gift" + data.index)
         var at = cell.mapToItem(view, 0, 0)
         // The combo lies over the clicked gift.
-        compare(Qt.point(combo.x, combo.y), at)
+        compare([combo.x, combo.y], [at.x, at.y])
     }
 
     function test_comboEndsOnce_data() {
         return [
             { tag: "animated", source: "" },
-            { tag: "cannot load", source: "qrc:/nonexistent/gift_combo.apng" },
+            { tag: "cannot load", source: "file:///nonexistent/gift_combo.apng" },
             { tag: "cannot animate", source: "qrc:/resource/chatroom/fastReward/img_bg_gift.png" }
         ]
     }

@@ -124,7 +124,7 @@ TestCase {
         compare(render.width, 600)
         compare(render.height, 600)
         compare(render.maskMode, HVLQMLRender.Alpha_Channel_Right)
-        compare(render.backgroundColor, Qt.rgba(0, 0, 0, 0))
+        compare(String(render.backgroundColor), "#00000000")
         compare(render.source, child(effect, "player"))
 
         giftEffectModel.giftUrl = "https://example.com/a.mp4"

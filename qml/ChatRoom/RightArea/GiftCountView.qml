@@ -26,8 +26,8 @@ Item {
         }
 
         function onSigRise() {
-            blink.currentFrame = 0
             blink.playing = true
+            blink.currentFrame = 0
         }
     }
 

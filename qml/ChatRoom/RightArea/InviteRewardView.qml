@@ -235,11 +235,13 @@ Item {
         visible: false
         playing: false
         playCount: 1
-        // Nothing to end until a click starts it.
-        remainingCount: 0
         speed: 2.4
         cacheSource: "qrc:/resource/chatroom/fastReward/gift_combo.apng"
         onPlayEnd: {
+            // Only a combo a click started has an end to report (a picture
+            // that cannot animate also "ends" as soon as it has loaded).
+            if (!visible)
+                return
             visible = false
             playing = false
             fastRewardListModel.onRewordEnd()

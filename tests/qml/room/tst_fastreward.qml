@@ -25,7 +25,7 @@ TestCase {
         for (var i = 0; i < rows.length; ++i)
             fastRewardListModel.append({ giftAmount: rows[i].amount, giftUrl: "qrc:/host/sample/user_star.png",
                                          giftPrice: "10", giftType: rows[i].type })
-        var view = createTemporaryObject(panel, testCase, { visible: true })
+        var view = createTemporaryObject(panel, testCase.parent, { visible: true })
         verify(view !== null)
         return view
     }

@@ -59,10 +59,13 @@ TestCase {
     }
 
     function test_digits(data) {
-        var ctrl = createTemporaryObject(numberCtrl, testCase,
+        var ctrl = createTemporaryObject(numberCtrl, testCase.parent,
                                          { withX: data.withX, small: data.small, number: data.number })
         verify(ctrl !== null)
         compare(ctrl.visible, data.shown)
+        // A hidden control hides its pictures too; what it would draw is
+        // checked while shown.
+        ctrl.visible = true
         compare(child(ctrl, "x").visible, data.x)
         compare(source(child(ctrl, "x")), "img_x.png")
         for (var i = 0; i < 4; ++i) {
@@ -77,7 +80,7 @@ TestCase {
     }
 
     function test_pulse() {
-        var ctrl = createTemporaryObject(numberCtrl, testCase, { withX: true, number: 1 })
+        var ctrl = createTemporaryObject(numberCtrl, testCase.parent, { withX: true, number: 1 })
         var pulse = child(ctrl, "pulse")
         var up = child(ctrl, "pulseUp")
         var down = child(ctrl, "pulseDown")
@@ -97,7 +100,7 @@ TestCase {
     }
 
     function test_cardFollowsModel() {
-        var view = createTemporaryObject(giftCountView, testCase)
+        var view = createTemporaryObject(giftCountView, testCase.parent)
         GiftCountModel.batchNum = 10
         GiftCountModel.comboNum = 5
         compare(child(view, "batchNum").number, 10)
@@ -124,13 +127,13 @@ TestCase {
     }
 
     function test_processBar(data) {
-        var view = createTemporaryObject(giftCountView, testCase)
+        var view = createTemporaryObject(giftCountView, testCase.parent)
         GiftCountModel.process = data.process
         compare(child(view, "processBar").height, data.height)
     }
 
     function test_inAnimation() {
-        var view = createTemporaryObject(giftCountView, testCase)
+        var view = createTemporaryObject(giftCountView, testCase.parent)
         var slide = child(view, "slideIn")
         var fade = child(view, "fadeIn")
         var settle = child(view, "settle")
@@ -150,7 +153,7 @@ TestCase {
     }
 
     function test_outAnimation() {
-        var view = createTemporaryObject(giftCountView, testCase)
+        var view = createTemporaryObject(giftCountView, testCase.parent)
         var out = child(view, "outAnimation")
         compare([out.from, out.to, out.duration, out.easing.type], [1, 0, 1000, Easing.Linear])
 
@@ -163,7 +166,7 @@ TestCase {
 
     function test_riseReplaysBlink() {
         GiftCountModel.blinkImage = "qrc:/resource/chatroom/fastReward/gift_combo.apng"
-        var view = createTemporaryObject(giftCountView, testCase)
+        var view = createTemporaryObject(giftCountView, testCase.parent)
         var blink = child(view, "blink")
         tryCompare(blink, "status", AnimatedImage.Ready)
         verify(blink.frameCount > 1)

@@ -43,7 +43,7 @@ TestCase {
     }
 
     function createEffect() {
-        var host = createTemporaryObject(effectHost, testCase)
+        var host = createTemporaryObject(effectHost, testCase.parent)
         verify(host !== null)
         return host.effect
     }

@@ -23,9 +23,9 @@ Item {
     function digitSource(position) {
         if (position >= digits.length)
             return ""
-        var prefix = small ? "qrc:/resource/chatroom/giftcount/img_small_"
-                           : "qrc:/resource/chatroom/giftcount/img_"
-        return prefix + digits.charAt(position) + ".png"
+        var d = digits.charAt(position)
+        return small ? "qrc:/resource/chatroom/giftcount/img_small_" + d + ".png"
+                     : "qrc:/resource/chatroom/giftcount/img_" + d + ".png"
     }
 
     width: 160

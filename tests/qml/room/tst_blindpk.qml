@@ -105,6 +105,8 @@ TestCase {
         setCharms(40, 60)
         blindPKModel.adjustBk()
         tryCompare(part, "width", 143)
+        // The last frame sets the width before the animation reports its end.
+        tryCompare(child(bar, "malePartAnimation"), "running", false)
         setCharms(500, 0)
         compare(child(bar, "malePartAnimation").running, false)
         wait(50)

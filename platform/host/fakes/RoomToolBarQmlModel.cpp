@@ -15,14 +15,46 @@ void assign(RoomToolBarQmlModel *object, T &member, const T &value, void (RoomTo
     member = value;
     (object->*changed)();
 }
+
+QVariantMap friendRow(const char *avatar, const char *name, const char *uid)
+{
+    return {{QStringLiteral("avartar"), QString::fromUtf8(avatar)},
+            {QStringLiteral("name"), QString::fromUtf8(name)},
+            {QStringLiteral("showNo"), QStringLiteral("ID ") + QString::fromUtf8(uid)},
+            {QStringLiteral("uid"), QString::fromUtf8(uid)}};
+}
 } // namespace
+
+IntimateFriendRows::IntimateFriendRows(QObject *parent)
+    : FakeRowsModel({QStringLiteral("avartar"), QStringLiteral("name"), QStringLiteral("showNo"), QStringLiteral("uid")},
+                    parent)
+{
+}
+
+QVariantMap IntimateFriendRows::get(int row) const
+{
+    QVariantMap map;
+    if (row < 0 || row >= count())
+        return map;
+    for (const QString &role : {QStringLiteral("avartar"), QStringLiteral("name"), QStringLiteral("showNo"),
+                                QStringLiteral("uid")})
+        map.insert(role, value(row, role));
+    return map;
+}
 
 RoomToolBarQmlModel::RoomToolBarQmlModel(QObject *parent)
     : QObject(parent)
     , m_seatConfigs(QString::fromUtf8(
               R"({"info":{"seatUpConfigs":[{"takeName":"上麦","seatType":1},{"takeName":"上老板位","seatType":2}]}})"))
     , m_modeWndtitle(QString::fromUtf8("切换房间模式"))
+    , m_innerListModel(new IntimateFriendRows(this))
+    , m_friendListModel(new IntimateFriendRows(this))
+    , m_searchListModel(new IntimateFriendRows(this))
 {
+    m_innerListModel->setRows({friendRow("qrc:/host/sample/avatar.png", "晚风", "10086"),
+                               friendRow("qrc:/host/sample/user_star.png", "星河", "10087")});
+    m_friendListModel->setRows({friendRow("qrc:/host/sample/user_moon.png", "月半", "20001")});
+
     const auto mode = [](const char *icon, int type, const char *title, const char *desc) {
         return QVariantMap{{QStringLiteral("icon"), QString::fromUtf8(icon)},
                            {QStringLiteral("type"), type},
@@ -83,3 +115,12 @@ void RoomToolBarQmlModel::OnSpeakVolumeChanged(const QVariant &volume) { record(
 void RoomToolBarQmlModel::onMicBtnClicked(const QVariant &checked) { record(QStringLiteral("onMicBtnClicked"), {checked}); }
 void RoomToolBarQmlModel::OnMicVolumeChanged(const QVariant &volume) { record(QStringLiteral("OnMicVolumeChanged"), {volume}); }
 void RoomToolBarQmlModel::OnMusicBoxClicked(const QVariant &index) { record(QStringLiteral("OnMusicBoxClicked"), {index}); }
+
+void RoomToolBarQmlModel::showIntroduce() { record(QStringLiteral("showIntroduce")); }
+void RoomToolBarQmlModel::onRequestInnerUserList(const QVariant &refresh) { record(QStringLiteral("onRequestInnerUserList"), {refresh}); }
+void RoomToolBarQmlModel::onRequestFriendList(const QVariant &refresh) { record(QStringLiteral("onRequestFriendList"), {refresh}); }
+
+void RoomToolBarQmlModel::onRequestSearchList(const QVariant &text, const QVariant &refresh)
+{
+    record(QStringLiteral("onRequestSearchList"), {text, refresh});
+}

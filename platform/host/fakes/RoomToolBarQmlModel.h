@@ -7,6 +7,22 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
+
+#include "FakeRowsModel.h"
+
+// A list of users the intimate-mode chooser offers (avartar, name, showNo,
+// uid), with the list calls the host's own models answer so a test can
+// fill it as the host would.
+class IntimateFriendRows : public FakeRowsModel
+{
+    Q_OBJECT
+public:
+    explicit IntimateFriendRows(QObject *parent);
+    Q_INVOKABLE void append(const QVariantMap &row) { appendRows({row}); }
+    Q_INVOKABLE void clear() { setRows({}); }
+    Q_INVOKABLE QVariantMap get(int row) const;
+};
 
 class RoomToolBarQmlModel : public QObject
 {
@@ -39,6 +55,11 @@ class RoomToolBarQmlModel : public QObject
     Q_PROPERTY(int selectedMode READ selectedMode WRITE setSelectedMode NOTIFY selectedModeChanged)
     Q_PROPERTY(int selectedIdx READ selectedIdx WRITE setSelectedIdx NOTIFY selectedIdxChanged)
     Q_PROPERTY(QString modeWndtitle READ modeWndtitle WRITE setModeWndtitle NOTIFY modeWndtitleChanged)
+    // The intimate-mode friend chooser's lists: the room's users, the
+    // friends and the last search's results.
+    Q_PROPERTY(QObject *innerListModel READ innerListModel CONSTANT)
+    Q_PROPERTY(QObject *friendListModel READ friendListModel CONSTANT)
+    Q_PROPERTY(QObject *searchListModel READ searchListModel CONSTANT)
 public:
     explicit RoomToolBarQmlModel(QObject *parent = nullptr);
 
@@ -80,6 +101,9 @@ public:
     void setSelectedIdx(int value);
     QString modeWndtitle() const { return m_modeWndtitle; }
     void setModeWndtitle(const QString &value);
+    QObject *innerListModel() const { return m_innerListModel; }
+    QObject *friendListModel() const { return m_friendListModel; }
+    QObject *searchListModel() const { return m_searchListModel; }
 
     // Mode 9, the intimate mode, may add the chosen friend's uid and nickname;
     // only the arguments given are recorded.
@@ -94,10 +118,18 @@ public:
     Q_INVOKABLE void OnMicVolumeChanged(const QVariant &volume);
     // 0 reverb, 2 accompaniment (1, sound effects, the tool bar opens itself).
     Q_INVOKABLE void OnMusicBoxClicked(const QVariant &index);
+    // The intimate mode's introduction page.
+    Q_INVOKABLE void showIntroduce();
+    // The chooser's lists; refresh starts a list again from its first page.
+    Q_INVOKABLE void onRequestInnerUserList(const QVariant &refresh);
+    Q_INVOKABLE void onRequestFriendList(const QVariant &refresh);
+    Q_INVOKABLE void onRequestSearchList(const QVariant &text, const QVariant &refresh);
 
 signals:
     // The room logic hands the tool bar new up-seat buttons (same text as `seatConfigs`).
     void sigAddUpSeatButton(const QString &configs);
+    // The owner chose the intimate mode's friend (or skipped the choice).
+    void userChooseIntimateMode();
 
     void isIntimateChanged();
     void isRoomMasterChanged();
@@ -141,4 +173,7 @@ private:
     int m_selectedMode = 7;
     int m_selectedIdx = 0;
     QString m_modeWndtitle;
+    IntimateFriendRows *m_innerListModel;
+    IntimateFriendRows *m_friendListModel;
+    IntimateFriendRows *m_searchListModel;
 };

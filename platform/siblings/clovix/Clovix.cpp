@@ -92,6 +92,14 @@ void QtWinMediaPlayer::setState(State state)
     emit stateChanged();
 }
 
+void QtWinMediaPlayer::setVolume(qreal volume)
+{
+    if (qFuzzyCompare(m_volume, volume))
+        return;
+    m_volume = volume;
+    emit volumeChanged();
+}
+
 void QtWinMediaPlayer::play()
 {
     SiblingRecord::record(QStringLiteral("Clovix"), QStringLiteral("play"), {m_source});
@@ -99,8 +107,10 @@ void QtWinMediaPlayer::play()
     m_playing = true;
     emit playingChanged();
     setState(PLAYING);
-    // The end comes from the event loop, as a real decoder's would.
-    QTimer::singleShot(0, this, [this, current] { finish(current); });
+    // The end comes from the event loop, as a real decoder's would; a play
+    // that loops forever (`loops` below 0) runs until it is stopped.
+    if (m_loops >= 0 || !canOpen(m_source))
+        QTimer::singleShot(0, this, [this, current] { finish(current); });
 }
 
 void QtWinMediaPlayer::finish(quint64 play)

@@ -50,6 +50,7 @@ class QtWinMediaPlayer : public QObject
     Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
     Q_PROPERTY(int loops READ loops WRITE setLoops NOTIFY loopsChanged)
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    Q_PROPERTY(qreal volume READ volume WRITE setVolume NOTIFY volumeChanged)
 public:
     // A play goes PLAYING -> COMPLETED at its end; a source that cannot be
     // opened goes ERRORED; stop() passes through STOPPING to STOPPED.
@@ -63,6 +64,8 @@ public:
     int loops() const { return m_loops; }
     void setLoops(int loops);
     State state() const { return m_state; }
+    qreal volume() const { return m_volume; }
+    void setVolume(qreal volume);
 
     Q_INVOKABLE void play();
     Q_INVOKABLE void stop();
@@ -72,7 +75,9 @@ signals:
     void playingChanged();
     void loopsChanged();
     void stateChanged();
-    // Without a decoder a play ends at once; views waiting for the end still get it.
+    void volumeChanged();
+    // Without a decoder a play ends at once (unless it loops forever, `loops`
+    // below 0); views waiting for the end still get it.
     void stopped();
 
 private:
@@ -85,4 +90,5 @@ private:
     State m_state = STOPPED;
     // Counts plays, so the end of a play that was stopped never ends the next.
     quint64 m_play = 0;
+    qreal m_volume = 1.0;
 };

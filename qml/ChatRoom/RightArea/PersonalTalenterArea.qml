@@ -1,6 +1,35 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
+import "../../Common"
 import ".."
 
-// Filled in when personal-room dispatch lands.
+// The personal room's talents, each with its order button.
 AutoCloseAWindow {
+    id: root
+
+    width: 400
+    height: 301
+    windowTitle: qsTr("选择达人")
+    titleBarHeight: 44
+
+    client: Item {
+        ListView {
+            objectName: "talentList"
+            anchors.fill: parent
+            anchors.margins: 24
+            clip: true
+            model: personalRoomOrderListModel
+            ScrollBar.vertical: CommonScrollBar {}
+
+            delegate: TalenterItem {
+                width: ListView.view.width
+                proUid: model.uid
+                proNickName: model.nickName
+                proAvaUrl: model.avatar
+                proLabelImg: model.labelImg
+                proLabelId: model.labelId
+                proCount: model.orderCount
+            }
+        }
+    }
 }

@@ -54,7 +54,7 @@ TestCase {
     }
 
     function test_orderATalent() {
-        var row = createTemporaryObject(talenter, testCase)
+        var row = createTemporaryObject(talenter, testCase.parent)
         waitForRendering(row)
         mouseClick(child(row, "payButton"))
         compare(fakeCallLog.lastArgs("personalRoomOrderListModel", "onPayOrder"), ["10086", 3])

@@ -53,6 +53,12 @@ QtObject {
     signal popSelectIntimateFriend()
     // The host of a new radio room picks single- or double-host seating.
     signal selectFmModel()
+    // The host is to pick the blind-date duel's length.
+    signal choosePKTime()
+    // A duel ended: winner is the winning side (0 male, 1 female) or -1 for a
+    // draw; avatars, nicknames and genders are indexed by side (a gender of 1
+    // is male).
+    signal showPKResult(int winner, var avatars, var nicknames, var genders)
 
     function onMovieFinished() {
         fakeCallLog.record("templateModel", "onMovieFinished", [])
@@ -80,5 +86,18 @@ QtObject {
 
     function stopPKPunish() {
         fakeCallLog.record("templateModel", "stopPKPunish", [])
+    }
+
+    // true for the duel mode, false for the normal mode.
+    function switchBlindMode(isPK) {
+        fakeCallLog.record("templateModel", "switchBlindMode", [isPK])
+    }
+
+    function onPKTimeClicked(index) {
+        fakeCallLog.record("templateModel", "onPKTimeClicked", [index])
+    }
+
+    function startBlindPK(seconds) {
+        fakeCallLog.record("templateModel", "startBlindPK", [seconds])
     }
 }

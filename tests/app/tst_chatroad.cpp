@@ -8,10 +8,11 @@
 
 #include <CallLog.h>
 #include <HostContext.h>
-#include <QmlTestSetup.h>
 #include <QmlTypes.h>
 #include <RoomChatLogic.h>
 #include <RoomMsgListModel.h>
+
+#include "RoadFixture.h"
 
 #include <QApplication>
 #include <QQmlContext>
@@ -32,12 +33,9 @@ RoomChatLogic::Room me()
     return {kRoomId, QStringLiteral("20001"), QStringLiteral("林间小鹿"), QStringLiteral("qrc:/host/sample/avatar.png")};
 }
 
-QString compact(const QJsonObject &object)
-{
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
-
 } // namespace
+
+using road::compact;
 
 class tst_ChatRoad : public QObject
 {
@@ -97,14 +95,7 @@ private slots:
         registerQmlTypes();
         IM::ins()->Init(ImSdkType::Nim, ImEnv(0), m_dir.path() + QStringLiteral("/log/NIM/"));
 
-        m_view = new QQuickView;
-        connect(m_view->engine(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
-            for (const QQmlError &w : warnings) {
-                if (!QmlTestSetup::isIgnorable(w.toString()))
-                    m_warnings << w.toString();
-            }
-        });
-        Host::install(m_view->engine());
+        m_view = road::newHostView(this, &m_warnings);
         m_view->rootContext()->contextProperty(QStringLiteral("mainView")).value<QObject *>()->setProperty(
                 "chatRoomVisible", true);
 

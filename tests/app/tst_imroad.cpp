@@ -13,6 +13,8 @@
 #include <SessionListModel.h>
 #include <SessionManager.h>
 
+#include "RoadFixture.h"
+
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -32,11 +34,6 @@ namespace {
 
 const QString kApp = QStringLiteral("quorvel"); // the im library's sessions: tab 1
 
-QString compact(const QJsonObject &json)
-{
-    return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact));
-}
-
 // A received message as the back-end writes it (the members read here).
 QJsonObject message(const QString &talkId, const QString &from, const QString &text, qint64 time,
                     const QString &nick = QString())
@@ -51,43 +48,13 @@ QJsonObject message(const QString &talkId, const QString &from, const QString &t
             {QStringLiteral("time"), double(time)}};
 }
 
-QVariant roleOf(SessionListModel *model, const QString &sessionId, int role)
-{
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex index = model->index(row);
-        if (model->data(index, SessionListModel::SessionId).toString() == sessionId)
-            return model->data(index, role);
-    }
-    return QVariant();
-}
-
-int rowOf(SessionListModel *model, const QString &sessionId)
-{
-    for (int row = 0; row < model->rowCount(); ++row)
-        if (model->data(model->index(row), SessionListModel::SessionId).toString() == sessionId)
-            return row;
-    return -1;
-}
-
-// Items named name under item, through the visual tree (list rows have no
-// object parent).
-QList<QQuickItem *> itemsNamed(QQuickItem *item, const QString &name)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *child : item->childItems()) {
-        if (child->objectName() == name)
-            found << child;
-        found << itemsNamed(child, name);
-    }
-    return found;
-}
-
-QObject *messageAt(MsgListModel *model, int row)
-{
-    return model->data(model->index(row), MsgListModel::MsgModel).value<QObject *>();
-}
-
 } // namespace
+
+using road::compact;
+using road::itemsNamed;
+using road::messageAt;
+using road::roleOf;
+using road::rowOf;
 
 class TestImRoad : public QObject
 {
@@ -96,10 +63,7 @@ class TestImRoad : public QObject
     QTemporaryDir m_dir;
     std::unique_ptr<QQmlEngine> m_engine;
 
-    QObject *contextObject(const char *name) const
-    {
-        return m_engine->rootContext()->contextProperty(QString::fromLatin1(name)).value<QObject *>();
-    }
+    QObject *contextObject(const char *name) const { return road::contextObject(m_engine.get(), name); }
     SessionManager *manager() const { return qobject_cast<SessionManager *>(contextObject("QuorvelSessionManager")); }
     SessionListModel *sessions() const { return qobject_cast<SessionListModel *>(manager()->listModel()); }
     SessionDetailManager *detail() const
@@ -115,11 +79,7 @@ class TestImRoad : public QObject
         return detail()->openSessions()->messagesOf(kApp, sessionId);
     }
 
-    void clearAllUnread() const
-    {
-        for (const char *name : {"ZVSessionManager", "QuorvelSessionManager", "OLMSessionManager"})
-            QMetaObject::invokeMethod(contextObject(name), "clearUnread");
-    }
+    void clearAllUnread() const { road::clearAllUnread(m_engine.get()); }
 
     static void emitC2c(C2CMessage type, const QString &body) { emit IM::ins()->c2cMessage(type, body); }
 

@@ -23,13 +23,14 @@
 #include <ImModelLayer.h>
 #include <MsgListModel.h>
 #include <Panello.h>
-#include <QmlTestSetup.h>
 #include <QmlTypes.h>
 #include <RoomChatLogic.h>
 #include <RoomListFake.h>
 #include <RoomMsgListModel.h>
 #include <SessionDetailManager.h>
 #include <SessionListModel.h>
+
+#include "RoadFixture.h"
 #include <SessionManager.h>
 
 #include <QApplication>
@@ -52,35 +53,11 @@ qint64 roomArg(const char *op)
     return nimsim::lastArgs(op).value(QStringLiteral("room_id")).toVariant().toLongLong();
 }
 
-QVariant roleOf(SessionListModel *model, const QString &sessionId, int role)
-{
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex index = model->index(row);
-        if (model->data(index, SessionListModel::SessionId).toString() == sessionId)
-            return model->data(index, role);
-    }
-    return QVariant();
-}
-
-// The item named name under item, through the visual tree (grid cells have
-// no object parent).
-QQuickItem *itemNamed(QQuickItem *item, const QString &name)
-{
-    for (QQuickItem *child : item->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = itemNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QObject *messageAt(MsgListModel *model, int row)
-{
-    return model->data(model->index(row), MsgListModel::MsgModel).value<QObject *>();
-}
-
 } // namespace
+
+using road::itemNamed;
+using road::messageAt;
+using road::roleOf;
 
 class tst_Roads : public QObject
 {
@@ -91,10 +68,7 @@ class tst_Roads : public QObject
     RoomChatLogic *m_room = nullptr;
     QStringList m_warnings;
 
-    QObject *contextObject(const char *name) const
-    {
-        return m_view->rootContext()->contextProperty(QString::fromLatin1(name)).value<QObject *>();
-    }
+    QObject *contextObject(const char *name) const { return road::contextObject(m_view->engine(), name); }
     QObject *mainView() const { return contextObject("mainView"); }
     SessionManager *manager() const { return qobject_cast<SessionManager *>(contextObject("QuorvelSessionManager")); }
     SessionListModel *sessions() const { return qobject_cast<SessionListModel *>(manager()->listModel()); }
@@ -105,11 +79,7 @@ class tst_Roads : public QObject
     QObject *lobbyRooms() const { return contextObject("roomListModel")->property("model").value<QObject *>(); }
     RoomMsgListModel *feed() const { return qobject_cast<RoomMsgListModel *>(contextObject("normalMsgModel")); }
 
-    void clearAllUnread() const
-    {
-        for (const char *name : {"ZVSessionManager", "QuorvelSessionManager", "OLMSessionManager"})
-            QMetaObject::invokeMethod(contextObject(name), "clearUnread");
-    }
+    void clearAllUnread() const { road::clearAllUnread(m_view->engine()); }
 
     // Sends text from the open session's input, as Enter does.
     void sendFrom(QObject *page, const QString &text)
@@ -126,14 +96,7 @@ private slots:
         registerQmlTypes();
         IM::ins()->Init(ImSdkType::Nim, ImEnv(0), m_dir.path() + QStringLiteral("/log/NIM/"));
 
-        m_view = new QQuickView;
-        connect(m_view->engine(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
-            for (const QQmlError &w : warnings) {
-                if (!QmlTestSetup::isIgnorable(w.toString()))
-                    m_warnings << w.toString();
-            }
-        });
-        Host::install(m_view->engine());
+        m_view = road::newHostView(this, &m_warnings);
         m_room = new RoomChatLogic(IM::ins(), m_view->rootContext(), m_view);
         new ImModelLayer(IM::ins(), m_view->rootContext(), m_view);
 

@@ -59,7 +59,7 @@ TestCase {
     }
 
     function create() {
-        var page = createTemporaryObject(tabs, testCase)
+        var page = createTemporaryObject(tabs, testCase.parent)
         verify(page !== null)
         return page
     }

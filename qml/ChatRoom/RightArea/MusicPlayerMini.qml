@@ -31,6 +31,7 @@ SpecialRectangle {
 
         Row {
             id: content
+            objectName: "content"
 
             x: 16
             anchors.verticalCenter: parent.verticalCenter
@@ -121,11 +122,14 @@ SpecialRectangle {
                     onClicked: MusicLogicHandler.playLastMusic()
                 }
 
-                // Shows the playing state; a click asks for the other one.
+                // Checked while playing. A click toggles the check before the
+                // release, so the new check is what the user asks for; then
+                // the button follows the player's state again.
                 CommonButton {
                     objectName: "playButton"
                     width: 12
                     height: 12
+                    checkable: true
                     checked: root.songPlaying
                     backImageNormal: "qrc:/resource/chatroom/MusicPlayerMini/icon_play_pause.png"
                     backImageHover: "qrc:/resource/chatroom/MusicPlayerMini/icon_play_pause_hovered.png"
@@ -133,9 +137,10 @@ SpecialRectangle {
                     backImageHoverChecked: "qrc:/resource/chatroom/MusicPlayerMini/icon_playing_hovered.png"
                     onReleased: {
                         if (checked)
-                            MusicLogicHandler.pause()
-                        else
                             MusicLogicHandler.resume()
+                        else
+                            MusicLogicHandler.pause()
+                        checked = Qt.binding(function() { return root.songPlaying })
                     }
                 }
 
@@ -161,15 +166,20 @@ SpecialRectangle {
                 radius: 14
                 color: "#0DFFFFFF"
 
-                // Shows whether the lyric view shows lines; a click asks for the other.
+                // Checked while the lyric view shows lines; the check a click
+                // leaves is what the user asks for, then it follows the view.
                 CommonButton {
                     objectName: "lyricButton"
                     anchors.fill: parent
+                    checkable: true
                     checked: lyric.lyricVisible
                     backImageNormal: "qrc:/resource/chatroom/MusicPlayerMini/icon_lyric.png"
                     backImageHover: "qrc:/resource/chatroom/MusicPlayerMini/icon_lyric_hovered.png"
                     backImageNormalChecked: "qrc:/resource/chatroom/MusicPlayerMini/icon_lyric_hovered.png"
-                    onReleased: MusicLogicHandler.onShowLyricClicked(!checked)
+                    onReleased: {
+                        MusicLogicHandler.onShowLyricClicked(checked)
+                        checked = Qt.binding(function() { return lyric.lyricVisible })
+                    }
                 }
             }
 

@@ -164,19 +164,25 @@ Item {
                 onClicked: MusicLogicHandler.playLastMusic()
             }
 
-            // Shows the playing state; a click asks for the other one.
+            // Checked while playing. A click toggles the check before the
+            // release, so the new check is what the user asks for; then the
+            // button follows the player's state again.
             CommonButton {
                 objectName: "playButton"
                 width: 40
                 height: 40
+                checkable: true
                 checked: MusicLogicHandler.musicState === MediaPlayer.PlayingState
                 backImageNormal: "qrc:/resource/chatroom/MusicPlayer/icon_pause.png"
                 backImageNormalChecked: "qrc:/resource/chatroom/MusicPlayer/icon_playing.png"
                 onReleased: {
                     if (checked)
-                        MusicLogicHandler.pause()
-                    else
                         MusicLogicHandler.resume()
+                    else
+                        MusicLogicHandler.pause()
+                    checked = Qt.binding(function() {
+                        return MusicLogicHandler.musicState === MediaPlayer.PlayingState
+                    })
                 }
             }
 

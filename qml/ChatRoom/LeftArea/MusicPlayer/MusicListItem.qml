@@ -108,6 +108,8 @@ Rectangle {
                 implicitHeight: 28
                 visible: root.isStorage || root.hovered
                 checked: root.musicPlaying
+                // The check shows the row's data; a click only asks the model.
+                onToggled: checked = Qt.binding(function() { return root.musicPlaying })
                 backImageNormal: "qrc:/resource/chatroom/MusicPlayer/icon_click_play.png"
                 backImageHover: "qrc:/resource/chatroom/MusicPlayer/icon_click_play_hovered.png"
                 backImageNormalChecked: "qrc:/resource/chatroom/MusicPlayer/icon_click_pause.png"
@@ -121,6 +123,7 @@ Rectangle {
                 implicitHeight: 28
                 visible: root.likeVisible && (root.isStorage || root.hovered)
                 checked: !!root.song.isLike
+                onToggled: checked = Qt.binding(function() { return !!root.song.isLike })
                 backImageNormal: "qrc:/resource/chatroom/MusicPlayer/icon_like.png"
                 backImageHover: "qrc:/resource/chatroom/MusicPlayer/icon_like_hovered.png"
                 backImageNormalChecked: "qrc:/resource/chatroom/MusicPlayer/icon_like_checked.png"
@@ -134,6 +137,7 @@ Rectangle {
                 implicitHeight: 28
                 visible: root.isStorage
                 checked: !!root.song.collected
+                onToggled: checked = Qt.binding(function() { return !!root.song.collected })
                 backImageNormal: "qrc:/resource/chatroom/MusicPlayer/icon_add_music.png"
                 backImageHover: "qrc:/resource/chatroom/MusicPlayer/icon_add_music_hovered.png"
                 backImageNormalChecked: "qrc:/resource/chatroom/MusicPlayer/icon_add_music_checked.png"

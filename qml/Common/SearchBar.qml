@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "SearchInput.js" as SearchInput
 
 // A rounded one-line search box: at most 29 characters, Enter searches,
 // emptying the text clears the search.
@@ -11,7 +12,7 @@ Rectangle {
     property string emptyDesc: qsTr("搜索任意用户ID")
 
     // Longer texts are cut to their first maxLength characters.
-    readonly property int maxLength: 29
+    readonly property int maxLength: SearchInput.maxLength
 
     signal search(string text)
     signal clearSearch()
@@ -50,21 +51,12 @@ Rectangle {
         focus: true
 
         onTextChanged: {
-            if (text.length > root.maxLength) {
-                var cursor = Math.max(0, Math.min(cursorPosition - 1, root.maxLength))
-                text = text.substring(0, root.maxLength)
-                cursorPosition = cursor
-            } else if (text.length === 0) {
+            if (!SearchInput.limit(input) && text.length === 0)
                 root.clearSearch()
-            }
         }
 
         Keys.onPressed: {
-            if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
-                return
-            event.accepted = true
-            // Keypad Enter carries the keypad flag; it is not a modifier the user held.
-            if ((event.modifiers & ~Qt.KeypadModifier) !== Qt.ControlModifier)
+            if (SearchInput.searchKey(event))
                 root.search(text)
         }
     }

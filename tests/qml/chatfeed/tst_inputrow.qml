@@ -14,6 +14,9 @@ TestCase {
         id: bandHost
 
         Item {
+            // The game invitation window opens in the room page.
+            id: hvlChatroom
+
             property alias band: band
 
             width: 855

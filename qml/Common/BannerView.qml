@@ -38,6 +38,7 @@ PathView {
 
     Timer {
         id: timer
+        objectName: "turnTimer"
         interval: view.timerInterval
         repeat: true
         running: view.count > 1

@@ -17,3 +17,12 @@ void OffScreenShellBase::setSource(const QString &source)
 void OffScreenShellBase::paint(QPainter *)
 {
 }
+
+void OffScreenWebShell::setUrl(const QString &url)
+{
+    if (url == m_url)
+        return;
+    m_url = url;
+    emit urlChanged();
+    update();
+}

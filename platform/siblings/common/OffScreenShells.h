@@ -21,11 +21,21 @@ private:
     QString m_source;
 };
 
+// The web page shell: the page to show is its `url`.
 class OffScreenWebShell : public OffScreenShellBase
 {
     Q_OBJECT
+    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
 public:
     using OffScreenShellBase::OffScreenShellBase;
+    QString url() const { return m_url; }
+    void setUrl(const QString &url);
+
+signals:
+    void urlChanged();
+
+private:
+    QString m_url;
 };
 
 class OffScreenMp4Shell : public OffScreenShellBase

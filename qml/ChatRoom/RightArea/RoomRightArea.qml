@@ -84,6 +84,7 @@ Item {
         anchors.top: parent.top
         anchors.topMargin: 105
         anchors.left: parent.left
+        width: main.width
         z: 2
 
         // The combo card moves out of the banner's way while it shows.

@@ -11,6 +11,12 @@ Item {
 
     Connections {
         target: singOrderModel
+        // The bubble's own close button hides it without telling the model;
+        // a later order shows it again.
+        function onNewOrderChanged() {
+            if (singOrderModel.newOrder)
+                bubble.visible = Qt.binding(function() { return singOrderModel.newOrder })
+        }
         function onSignalViewShow(show) {
             if (show)
                 singList.showAndActive()

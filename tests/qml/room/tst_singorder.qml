@@ -115,6 +115,12 @@ Item {
             verify(!bubble.visible)
             compare(methods(), ["onOrderBubbleClick"])
             compare(button.mapToItem(entry, 0, 0).y, bubble.height + 8)
+            // A later order shows it again.
+            singOrderModel.newOrder = false
+            singOrderModel.newOrder = true
+            verify(bubble.visible)
+            singOrderModel.newOrder = false
+            verify(!bubble.visible)
         }
 
         function test_entryButtonOpensTheList() {

@@ -2,6 +2,7 @@
 
 #include "CallLog.h"
 #include "HostContext.h"
+#include "RoomCardRows.h"
 #include "RoomNoticeRows.h"
 
 #include <QQmlEngine>
@@ -41,8 +42,10 @@ RoomMsgListModel *sample(const char *name, QObject *parent)
                             QStringLiteral("送给 <font color=\"#FF16AEF0\">%1</font> 星光").arg(kHost.nickName.toHtmlEscaped()),
                             QStringLiteral("qrc:/host/sample/diamond_level.png"), 10);
     }
-    if (all)
+    if (all) {
         appendSampleNotices(model);
+        appendSampleCards(model);
+    }
     if (which == QLatin1String("playAreaMsgListModel")) {
         model->appendPureText(QStringLiteral("欢迎来到深夜电台，房间助手会在这里提醒你房间里的动态。"),
                               QStringLiteral("#FF16AEF0"));

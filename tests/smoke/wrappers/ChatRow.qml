@@ -47,11 +47,29 @@ Item {
         giftTreeTips: { desc: "<font color=\"#FFFFF385\">星星不眨眼</font> 为礼物树浇了水", jumpMsg: "去看看",
                         jumpH5: function() {} },
         newYearTips: { content: "新春活动：<font color=\"#FFFFF385\">集福卡</font> 赢限定头像框",
-                       openH5: function() {} }
+                       openH5: function() {} },
+        curMicIndex: "1麦", nextMicIndex: "3麦", curSingAvatar: "qrc:/host/sample/user_moon.png",
+        nextSingAvatar: "qrc:/host/sample/user_star.png", curOfficeLabel: "qrc:/host/sample/noble_icon.png",
+        nextOfficeLabel: "", curSingName: "夜听主播", noticeMsg: "点歌请先排麦，每人每轮一首",
+        onSingOrderClicked: function() {},
+        type: 0, bossName: "星星不眨眼", bossUid: "20002", bossAccid: "acc20002", bossAvatar: "qrc:/host/sample/user_star.png",
+        singerName: "夜听主播", singerUid: "20001", singerAccid: "acc20001", singerAvatar: "qrc:/host/sample/user_moon.png",
+        songContent: "《夜空中最亮的星》", switchUserCard: function(uid) {}, switchMicOrder: function() {},
+        chatToBoss: function(uid, accid, name, avatar) {},
+        contractId: "C20210001", payStatus: "1", balanceStatus: "1", orderPrice: "240", zvBalance: "500",
+        diamondBalance: "1200", payTalenter: payTalenter
     })
 
     width: 1280
     height: 800
+
+    // The talents of the boss-pay card.
+    ListModel {
+        id: payTalenter
+
+        ListElement { uid: "30001"; avatar: "qrc:/host/sample/avatar.png"; nickname: "小鹿乱撞"; categoryLabelImg: "qrc:/host/sample/diamond_level.png"; price: "120" }
+        ListElement { uid: "30002"; avatar: "qrc:/host/sample/user_moon.png"; nickname: "晚风"; categoryLabelImg: ""; price: "120" }
+    }
 
     // The text pieces of the noble notice, laid out by the model.
     ListModel {

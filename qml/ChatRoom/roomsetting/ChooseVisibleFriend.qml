@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Window 2.12
+import QtQuick.Controls 2.12
 import QtTorvel.Window 1.0
 import "../../Common"
 
@@ -11,7 +12,8 @@ BaseWindow {
 
     // The search results are on screen instead of the friends.
     property bool searching: false
-    readonly property var shownList: searching ? searchView : friendView
+    // Rows of the list on screen.
+    readonly property int shownCount: searching ? roomPrivacyModel.searchList.count : roomPrivacyModel.friendList.count
 
     function showAndActive() {
         searching = false
@@ -29,8 +31,9 @@ BaseWindow {
     FramelessHelper {
     }
 
+    // Sized by the window itself: the content item only follows once shown.
     Column {
-        width: parent.width
+        width: root.width
 
         TitleBar {
             height: 44
@@ -122,7 +125,7 @@ BaseWindow {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 55
                 spacing: 8
-                visible: root.shownList.count === 0
+                visible: root.shownCount === 0
 
                 Image {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -142,10 +145,9 @@ BaseWindow {
 
     TextButton {
         objectName: "confirmButton"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
-        visible: root.shownList.count > 0
+        x: (root.width - width) / 2
+        y: root.height - 24 - height
+        visible: root.shownCount > 0
         horizonTextPadding: 42
         verticalTextPadding: 10
         recRadius: 18
@@ -164,9 +166,9 @@ BaseWindow {
         id: friendRow
 
         Rectangle {
+            x: ListView.view ? (ListView.view.width - width) / 2 : 0
             width: 268
             height: 52
-            anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
             color: rowArea.containsMouse ? "#0DFFFFFF" : "transparent"
 
             Row {

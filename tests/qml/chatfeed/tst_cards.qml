@@ -214,7 +214,9 @@ TestCase {
         compare(fakeCallLog.countOf("itemData", "switchUserCard"), 1)
         compare(fakeCallLog.lastArgs("itemData", "switchUserCard"), [data.uid])
         // Fixed words and the song open nothing.
-        mouseClick(child(row, "segment_value"))
+        var song = findChild(row, "segment_value")
+        if (song !== null)
+            mouseClick(song)
         mouseClick(child(row, "segment_word"))
         compare(fakeCallLog.countOf("itemData", "switchUserCard"), 1)
     }

@@ -1,0 +1,58 @@
+import QtQml 2.12
+
+// The system settings: notification switches, the recording folder, the
+// close button's choice and the version. Each switch method toggles its
+// switch, as the model does once the setting is saved.
+QtObject {
+    property bool msgCheck: true
+    property bool orderCheck: true
+    property bool voiceOrderCheck: false
+    property bool orderVoiceCheck: true
+    property bool voiceCheck: false
+    // 1 minimise to the tray, 2 quit.
+    property int closeOpt: 1
+    property string recordPath: "/home/user/Music/Quorvel"
+    property string curVersion: "v2.6.0"
+
+    function msgNotifyChecked() {
+        fakeCallLog.record("sysSettingModel", "msgNotifyChecked", [])
+        msgCheck = !msgCheck
+    }
+
+    function orderNotifyChecked() {
+        fakeCallLog.record("sysSettingModel", "orderNotifyChecked", [])
+        orderCheck = !orderCheck
+    }
+
+    function voiceOrderNotifyChecked() {
+        fakeCallLog.record("sysSettingModel", "voiceOrderNotifyChecked", [])
+        voiceOrderCheck = !voiceOrderCheck
+    }
+
+    function orderVoiceNotifyChecked() {
+        fakeCallLog.record("sysSettingModel", "orderVoiceNotifyChecked", [])
+        orderVoiceCheck = !orderVoiceCheck
+    }
+
+    function voiceEffectChecked() {
+        fakeCallLog.record("sysSettingModel", "voiceEffectChecked", [])
+        voiceCheck = !voiceCheck
+    }
+
+    function changeRecordPath() {
+        fakeCallLog.record("sysSettingModel", "changeRecordPath", [])
+    }
+
+    function closeOption(option) {
+        fakeCallLog.record("sysSettingModel", "closeOption", [option])
+        closeOpt = option
+    }
+
+    function checkVersionUpdate() {
+        fakeCallLog.record("sysSettingModel", "checkVersionUpdate", [])
+    }
+
+    function linkRezirezAzesite() {
+        fakeCallLog.record("sysSettingModel", "linkRezirezAzesite", [])
+    }
+}

@@ -26,5 +26,6 @@ Item {
         property string currentColor: "#000000"
         property int currentThickIndex: 0
         property int currentThick: 4
+        property bool eraserChecked: currentColorIndex === -1
     }
 }

@@ -35,6 +35,9 @@ QtObject {
     property bool hasReward: true
     // The drawer has not drawn yet this turn.
     property bool firstDraw: true
+    // Whether quitGame and clean call the function they are given; tests
+    // hold it back to see that the views wait for it.
+    property bool callsBack: true
 
     property Component gamer: Component {
         Gamer {}
@@ -50,7 +53,8 @@ QtObject {
 
     function quitGame(callBack) {
         fakeCallLog.record("GuessInModel", "quitGame", [])
-        callBack()
+        if (callsBack)
+            callBack()
     }
 
     function onWindowShow() {
@@ -80,7 +84,8 @@ QtObject {
 
     function clean(callBack) {
         fakeCallLog.record("GuessInModel", "clean", [])
-        callBack()
+        if (callsBack)
+            callBack()
     }
 
     Component.onCompleted: {

@@ -192,9 +192,10 @@ Rectangle {
         border.width: 1
         border.color: palette.eraserChecked ? "black" : "transparent"
 
-        onColorChanged: root.updateCursor()
-        onWidthChanged: root.updateCursor()
-        border.onColorChanged: root.updateCursor()
+        // Once for changes that come together (the size, the eraser's colour and border).
+        onColorChanged: Qt.callLater(root.updateCursor)
+        onWidthChanged: Qt.callLater(root.updateCursor)
+        border.onColorChanged: Qt.callLater(root.updateCursor)
     }
 
     PlainText {

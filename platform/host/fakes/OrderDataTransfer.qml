@@ -4,6 +4,12 @@ import QtQml 2.12
 QtObject {
     // 2: a voice dispatch room.
     property int roomType: 1
+    // The order form's sex: "2" all, "0" female, "1" male.
+    property string sexId: "2"
+    // The lowest diamond price the chosen category allows.
+    property int curLowestPrice: 50
+    // The order form's remark.
+    property string curRemark: ""
 
     // Emitted by the views themselves, for the order logic.
     signal sigInitDisptop()

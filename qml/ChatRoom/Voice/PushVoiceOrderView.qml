@@ -1,6 +1,48 @@
 import QtQuick 2.12
 import ".."
 
-// Filled in when the order form lands.
+// The voice dispatch order window: the order form until the order is
+// published, then the pushing page, as `ispushing` says. Shown and hidden,
+// never recreated, so the form keeps what was typed.
 AutoCloseAWindow {
+    id: mainWindow
+
+    // No activation request: the order window shows beside the room.
+    function showAndActive() {
+        show()
+        OrderDataTransfer.sigInitDisptop()
+    }
+
+    width: 400
+    height: 633
+    backColor: "#292A2F"
+    windowTitle: qsTr("接单设置")
+    titlebarTextColor: "#FFA2A3A5"
+    titleBarHeight: 44
+
+    client: Item {
+        VoicePOPageOne {
+            objectName: "pageOne"
+
+            anchors.fill: parent
+            visible: !PushVoiceQmlModel.ispushing
+        }
+
+        VoicePOPageTwo {
+            objectName: "pageTwo"
+
+            anchors.fill: parent
+            visible: PushVoiceQmlModel.ispushing
+        }
+    }
+
+    Connections {
+        target: PushVoiceQmlModel
+        function onSigShowDispatcher(showview) {
+            if (showview)
+                mainWindow.show()
+            else
+                mainWindow.hide()
+        }
+    }
 }

@@ -457,7 +457,8 @@ TestCase {
 
     function test_dispatchButton_data() {
         return [
-            { tag: "voice dispatch room", roomType: 2, signals: 1, voice: true },
+            // Once by the button, once by the window as it shows.
+            { tag: "voice dispatch room", roomType: 2, signals: 2, voice: true },
             { tag: "other dispatch room", roomType: 1, signals: 0, voice: false }
         ]
     }

@@ -1,0 +1,121 @@
+import QtQuick 2.12
+import QtQuick.Window 2.12
+import "../../Common"
+
+// Every category, for an order of a plain dispatch room: the host picks one
+// and confirms it. The choice stays between openings; the model closes the
+// window once it has rearranged the form's categories.
+BaseWindow {
+    id: mainWindow
+
+    property var chooseId: null
+    property var chooseTag: null
+
+    function showAndActive() {
+        show()
+        requestActivate()
+        PushOrderQmlModel.initCategroyWhole()
+    }
+
+    width: 400
+    height: 394
+    color: "#FF292A2F"
+    flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+
+    Connections {
+        target: PushOrderQmlModel
+        function onSigCloseWholeCateView() {
+            mainWindow.hide()
+        }
+    }
+
+    TitleBar {
+        id: titleBar
+
+        width: parent.width
+        height: 44
+        title: qsTr("全部品类")
+        titleFont: 14
+        titleTextColor: "#FFA2A3A5"
+        fontWeight: Font.Normal
+        targetWindow: mainWindow
+
+        CommonButton {
+            objectName: "closeButton"
+
+            x: parent.width - 36
+            width: 28
+            height: 28
+            anchors.verticalCenter: parent.verticalCenter
+            backImageNormal: "qrc:/resource/common/icon_topbar_close.png"
+            backImageHover: "qrc:/resource/common/icon_topbar_close_hover.png"
+            onClicked: mainWindow.hide()
+        }
+    }
+
+    Rectangle {
+        id: line
+
+        y: titleBar.height
+        width: parent.width
+        height: 1
+        color: "#0DFFFFFF"
+    }
+
+    GridView {
+        objectName: "wholeCategoryGrid"
+
+        x: 24
+        y: line.y + line.height + 19
+        width: mainWindow.width - 40
+        height: 265
+        cellWidth: 90
+        cellHeight: 40
+        clip: true
+        model: wholeCateModel
+
+        delegate: OrderSignalButton {
+            objectName: "wholeCategory_" + model.catid
+
+            bWidth: 82
+            recRadius: 2
+            strName: model.catname
+            checkid: model.catid
+            btnChecked: model.catid === mainWindow.chooseId
+            onCheckedChanged: {
+                if (!checked)
+                    return
+                mainWindow.chooseId = model.catid
+                mainWindow.chooseTag = model.catname
+            }
+
+            // One cell stays checked: the others drop theirs.
+            Connections {
+                target: mainWindow
+                function onChooseIdChanged() {
+                    if (model.catid !== mainWindow.chooseId)
+                        checked = false
+                }
+            }
+        }
+    }
+
+    TextButton {
+        objectName: "confirmButton"
+
+        y: line.y + line.height + 293
+        width: 104
+        height: 32
+        anchors.horizontalCenter: parent.horizontalCenter
+        textStr: qsTr("确定选择")
+        recRadius: 16
+        borderWidth: 0
+        backColorNormal: "#FF16AEF0"
+        backColorHover: "#FF3EC4FF"
+        textColorNormal: "white"
+        onClicked: {
+            if (mainWindow.chooseId && mainWindow.chooseTag)
+                PushOrderQmlModel.onRearrangeCategroy(mainWindow.chooseId, mainWindow.chooseTag)
+        }
+    }
+}

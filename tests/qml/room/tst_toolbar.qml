@@ -457,9 +457,10 @@ TestCase {
 
     function test_dispatchButton_data() {
         return [
-            // Once by the button, once by the window as it shows.
+            // The button emits it for the voice window only; either window
+            // emits it again as it shows.
             { tag: "voice dispatch room", roomType: 2, signals: 2, voice: true },
-            { tag: "other dispatch room", roomType: 1, signals: 0, voice: false }
+            { tag: "other dispatch room", roomType: 1, signals: 1, voice: false }
         ]
     }
 

@@ -243,8 +243,10 @@ TestCase {
         compare(text.text, "7")
         verify(text.opacity > 0.9)
         tryCompare(text, "opacity", 0, 3000)
-        compare(text.y, 10)
-        compare(rise.running, false)
+        // The rise and the fade end on the same frame or one apart; the eased
+        // position lands within a hair of its end value.
+        tryCompare(rise, "running", false)
+        fuzzyCompare(text.y, 10, 0.01)
         compare(child(bar, data.effect).playing, false)
         compare(child(bar, data.effect).visible, false)
     }

@@ -1,5 +1,8 @@
 import QtQuick 2.12
+import QuorvelLive 1.0
 
-// Filled in when the live lobby lands.
-Item {
+// The live lobby is the outside live module's page; the room it chooses is
+// opened by the live-room opener.
+HomePage {
+    onEnterRoom: liveRoom.openLiveRoom(liveRoomId, type, tabType)
 }

@@ -80,7 +80,10 @@ Button {
             control.checkedNormalBorderColor, control.checkedHoverBorderColor,
             control.checkedPressedBorderColor, control.checkedDisabledBorderColor])
         gradient: useGradient ? horizontalGradient : null
-        color: useGradient ? "transparent" : ButtonLook.byPrecedence(control, [
+        // Under a gradient the colour is not drawn, but it must not be fully
+        // transparent: Qt Quick skips a transparent rectangle without a
+        // border altogether, gradient and all.
+        color: useGradient ? "white" : ButtonLook.byPrecedence(control, [
             control.normalBackgroundColor, control.hoverBackgroundColor,
             control.pressedBackgroundColor, control.disabledBackgroundColor,
             control.checkedNormalBackgroundColor, control.checkedHoverBackgroundColor,

@@ -1,5 +1,6 @@
 #include "NobleLogicHandler.h"
 
+#include "CallLog.h"
 #include "HostContext.h"
 
 QUORVEL_HOST_FAKE(nobleLogicHandler, NobleLogicHandler)
@@ -28,12 +29,41 @@ void NobleBarrageLane::setAvatar(const QString &avatar) { assign(this, m_avatar,
 void NobleBarrageLane::setIcon(const QString &icon) { assign(this, m_icon, icon, &NobleBarrageLane::iconChanged); }
 void NobleBarrageLane::setRank(const QString &rank) { assign(this, m_rank, rank, &NobleBarrageLane::rankChanged); }
 
+NoblePopup::NoblePopup(QObject *parent)
+    : QObject(parent)
+    , m_nobleImage(QStringLiteral("qrc:/host/sample/noble_icon.png"))
+    , m_title(QString::fromUtf8("开通贵族，解锁专属表情"))
+    , m_descTitle(QString::fromUtf8("尊享贵族特权"))
+    , m_subTitle(QString::fromUtf8("开通任意等级贵族即可使用贵族专属表情、发送贵族弹幕"))
+{
+}
+
+void NoblePopup::setVisible(bool visible) { assign(this, m_visible, visible, &NoblePopup::visibleChanged); }
+void NoblePopup::setOverdue(bool overdue) { assign(this, m_overdue, overdue, &NoblePopup::overdueChanged); }
+void NoblePopup::setNobleImage(const QString &image) { assign(this, m_nobleImage, image, &NoblePopup::nobleImageChanged); }
+void NoblePopup::setTitle(const QString &title) { assign(this, m_title, title, &NoblePopup::titleChanged); }
+void NoblePopup::setDescTitle(const QString &descTitle) { assign(this, m_descTitle, descTitle, &NoblePopup::descTitleChanged); }
+void NoblePopup::setSubTitle(const QString &subTitle) { assign(this, m_subTitle, subTitle, &NoblePopup::subTitleChanged); }
+
+void NoblePopup::onBtnClicked()
+{
+    CallLog::instance()->record(QStringLiteral("nobleLogicHandler.noblePopup"), QStringLiteral("onBtnClicked"));
+}
+
+void NoblePopup::requestPopup(int page)
+{
+    CallLog::instance()->record(QStringLiteral("nobleLogicHandler.noblePopup"), QStringLiteral("requestPopup"), {page});
+    // The noble logic answers every request by showing the pop-up.
+    setVisible(true);
+}
+
 NobleLogicHandler::NobleLogicHandler(QObject *parent)
     : QObject(parent)
     , m_nobleIcon(QStringLiteral("qrc:/host/sample/noble_icon.png"))
     , m_barrageAmount(QString::fromUtf8("剩余3条"))
     , m_barrage1(new NobleBarrageLane(this))
     , m_barrage2(new NobleBarrageLane(this))
+    , m_noblePopup(new NoblePopup(this))
 {
     // Sample barrages, idle until the room logic sets a lane playing.
     m_barrage1->setContent(QString::fromUtf8("今晚的歌单太好听了"));

@@ -49,6 +49,57 @@ private:
     QString m_rank;
 };
 
+// The noble pop-up that invites the user to open or renew the rank. The
+// view shows it when `visible` turns true and writes false when it closes.
+class NoblePopup : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool visible READ isVisible WRITE setVisible NOTIFY visibleChanged)
+    // The rank has run out: the pop-up offers a renewal.
+    Q_PROPERTY(bool overdue READ overdue WRITE setOverdue NOTIFY overdueChanged)
+    Q_PROPERTY(QString nobleImage READ nobleImage WRITE setNobleImage NOTIFY nobleImageChanged)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(QString descTitle READ descTitle WRITE setDescTitle NOTIFY descTitleChanged)
+    Q_PROPERTY(QString subTitle READ subTitle WRITE setSubTitle NOTIFY subTitleChanged)
+public:
+    explicit NoblePopup(QObject *parent = nullptr);
+
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible);
+    bool overdue() const { return m_overdue; }
+    void setOverdue(bool overdue);
+    QString nobleImage() const { return m_nobleImage; }
+    void setNobleImage(const QString &image);
+    QString title() const { return m_title; }
+    void setTitle(const QString &title);
+    QString descTitle() const { return m_descTitle; }
+    void setDescTitle(const QString &descTitle);
+    QString subTitle() const { return m_subTitle; }
+    void setSubTitle(const QString &subTitle);
+
+    // The open or renew button.
+    Q_INVOKABLE void onBtnClicked();
+    // Asks for the pop-up from a page of the client (4: a locked emoji); the
+    // noble logic shows it.
+    Q_INVOKABLE void requestPopup(int page);
+
+signals:
+    void visibleChanged();
+    void overdueChanged();
+    void nobleImageChanged();
+    void titleChanged();
+    void descTitleChanged();
+    void subTitleChanged();
+
+private:
+    bool m_visible = false;
+    bool m_overdue = false;
+    QString m_nobleImage;
+    QString m_title;
+    QString m_descTitle;
+    QString m_subTitle;
+};
+
 class NobleLogicHandler : public QObject
 {
     Q_OBJECT
@@ -64,6 +115,7 @@ class NobleLogicHandler : public QObject
     Q_PROPERTY(bool showRedPoint READ showRedPoint WRITE setShowRedPoint NOTIFY showRedPointChanged)
     Q_PROPERTY(NobleBarrageLane *barrage1 READ barrage1 CONSTANT)
     Q_PROPERTY(NobleBarrageLane *barrage2 READ barrage2 CONSTANT)
+    Q_PROPERTY(NoblePopup *noblePopup READ noblePopup CONSTANT)
 public:
     explicit NobleLogicHandler(QObject *parent = nullptr);
 
@@ -81,6 +133,7 @@ public:
     void setShowRedPoint(bool show);
     NobleBarrageLane *barrage1() const { return m_barrage1; }
     NobleBarrageLane *barrage2() const { return m_barrage2; }
+    NoblePopup *noblePopup() const { return m_noblePopup; }
 
 signals:
     void nobleIconChanged();
@@ -99,4 +152,5 @@ private:
     bool m_showRedPoint = true;
     NobleBarrageLane *m_barrage1;
     NobleBarrageLane *m_barrage2;
+    NoblePopup *m_noblePopup;
 };

@@ -32,7 +32,10 @@ Item {
         Component {
             id: entryHost
 
+            // Stands for the room page, where the medal choice opens.
             Item {
+                id: hvlChatroom
+
                 property alias entry: entry
 
                 width: 600
@@ -62,6 +65,24 @@ Item {
             }
         }
 
+        // Stands for the room page, where the medal choice opens.
+        Component {
+            id: formHost
+
+            Item {
+                id: hvlChatroom
+
+                property alias form: form
+
+                width: 900
+                height: 700
+
+                SelectGuardTagForm {
+                    id: form
+                }
+            }
+        }
+
         Component {
             id: missionComponent
 
@@ -77,6 +98,10 @@ Item {
             guardLogicHandler.showTips = false
             guardLogicHandler.guardLevelUpModel.playing = false
             guardMission.visible = true
+            var list = guardLogicHandler.guardTagList
+            list.fillSample()
+            list.customName = "鹿鸣"
+            list.editable = true
         }
 
         function hover(item) {
@@ -319,6 +344,218 @@ Item {
             compare(desc.text, guardMission.desc)
             mouseClick(child(popup.contentItem, "okButton"))
             compare(guardMission.visible, false)
+        }
+
+        // --- medal choice ---
+
+        function showForm() {
+            var host = createTemporaryObject(formHost, scene)
+            verify(host !== null)
+            guardLogicHandler.guardTagList.show()
+            compare(host.form.visible, true)
+            return host.form
+        }
+
+        function card(form, name) {
+            return child(form, name)
+        }
+
+        function checkedCards(form) {
+            var names = ["noSelCard", "medalCard0", "medalCard1", "medalCard2"]
+            return names.filter(function(name) { return card(form, name).checked })
+        }
+
+        function test_formShownByTheList() {
+            var host = createTemporaryObject(formHost, scene)
+            compare(host.form.visible, false)
+            guardLogicHandler.guardTagList.show()
+            compare(host.form.visible, true)
+            compare(host.form.width, 400)
+            compare(host.form.height, 445)
+            compare(host.form.windowTitle, "选择守护勋章")
+            compare(host.form.titleBarHeight, 44)
+            compare(host.form.parent, host)
+        }
+
+        function test_cardsFollowTheRows() {
+            var form = showForm()
+            compare(card(form, "noSelCard").type, 0)
+            var list = guardLogicHandler.guardTagList
+            for (var i = 0; i < list.count; ++i) {
+                var medal = card(form, "medalCard" + i)
+                var row = list.get(i)
+                compare(medal.type, 1)
+                compare(medal.hostName, row.hostName)
+                compare(medal.using, row.isUsing)
+                compare(medal.latest, row.isLatest)
+                compare(medal.currentHost, row.isCurrentHostTag)
+                compare(child(medal, "currentHostMark").visible, row.isCurrentHostTag)
+                compare(child(medal, "medal").newTag, row.isLatest)
+                compare(child(medal, "medal").height, 21)
+                compare(child(medal, "guardScore").text, row.tagModel.guardScore)
+                compare(child(medal, "upgradeScore").text, row.tagModel.upgradeScore)
+            }
+            // The worn medal takes the check from the no-medal card.
+            compare(checkedCards(form), ["medalCard1"])
+            compare(child(card(form, "medalCard1"), "selectMark").visible, true)
+            compare(child(card(form, "noSelCard"), "selectMark").visible, false)
+            var grid = child(form, "cardGrid")
+            compare(grid.x, 24)
+            compare(grid.columns, 2)
+            compare(card(form, "medalCard0").x, 170 + 12)
+            compare(card(form, "medalCard1").y, 117 + 12)
+        }
+
+        function test_noneWornChecksTheNoMedalCard() {
+            guardLogicHandler.guardTagList.setProperty(1, "isUsing", false)
+            var form = showForm()
+            compare(checkedCards(form), ["noSelCard"])
+        }
+
+        function test_cardClicks_data() {
+            return [
+                { tag: "no medal", card: "noSelCard", uid: "0" },
+                { tag: "first medal", card: "medalCard0", uid: "1001" },
+                { tag: "worn medal again", card: "medalCard1", uid: "1002" },
+                { tag: "third medal", card: "medalCard2", uid: "1003" }
+            ]
+        }
+
+        function test_cardClicks(data) {
+            var form = showForm()
+            mouseClick(card(form, data.card))
+            compare(fakeCallLog.lastArgs("guardLogicHandler.guardTagList", "requestSelGuardTag"), [data.uid])
+            // The cards are exclusive: the clicked one alone is checked.
+            compare(checkedCards(form), [data.card])
+        }
+
+        function test_hostSeat_data() {
+            return [
+                { tag: "listener", host: false, bottomMargin: 0 },
+                { tag: "host seat", host: true, bottomMargin: 25 }
+            ]
+        }
+
+        function test_hostSeat(data) {
+            guardLogicHandler.currentHost = data.host
+            var form = showForm()
+            compare(child(form, "wearHint").visible, !data.host)
+            var band = child(form, "hostBand")
+            compare(band.visible, data.host)
+            var strip = child(form, "hostStrip")
+            compare(strip.visible, data.host)
+            var area = child(form, "cardArea")
+            if (data.host) {
+                compare(band.height, 30)
+                compare(band.width, 400)
+                compare(strip.height, 72)
+                compare(strip.x, 24)
+                compare(strip.width, 400 - 48)
+                compare(strip.y + strip.height, 401)
+                compare(area.y + area.height, strip.y - 25)
+                var medal = child(form, "ownMedal")
+                compare(String(medal.url), "qrc:/resource/chatroom/guard/tag.png")
+                compare(medal.fmName, "深夜")
+                compare(medal.guardName, "鹿鸣")
+                compare(medal.isGold, true)
+                compare(medal.level, 0)
+                compare(medal.scaleFactor, 1)
+                compare(medal.height, 16)
+            } else {
+                compare(area.y + area.height, 401)
+            }
+        }
+
+        function test_editButton_data() {
+            return [
+                { tag: "may edit", editable: true },
+                { tag: "used up this month", editable: false }
+            ]
+        }
+
+        function test_editButton(data) {
+            guardLogicHandler.currentHost = true
+            guardLogicHandler.guardTagList.editable = data.editable
+            var form = showForm()
+            compare(child(form, "editUsedUp").visible, !data.editable)
+            var button = child(form, "editButton")
+            compare(button.enabled, data.editable)
+            var editor = child(form, "editForm")
+            mouseClick(button)
+            compare(editor.visible, data.editable)
+        }
+
+        function test_moreMedalsNearTheEnd() {
+            var list = guardLogicHandler.guardTagList
+            for (var i = 0; i < 8; ++i)
+                list.append({ hostName: "主播" + i, isLatest: false, isUsing: false, isCurrentHostTag: false,
+                              tagModel: { hostUid: String(2000 + i), guardScore: "", upgradeScore: "" } })
+            var form = showForm()
+            var area = child(form, "cardArea")
+            verify(area.contentHeight > area.height + 100)
+            area.contentY = area.contentHeight - area.height - 21
+            compare(fakeCallLog.countOf("guardLogicHandler.guardTagList", "requestGuardList"), 0)
+            area.contentY = area.contentHeight - area.height - 20
+            compare(fakeCallLog.countOf("guardLogicHandler.guardTagList", "requestGuardList"), 1)
+            compare(fakeCallLog.lastArgs("guardLogicHandler.guardTagList", "requestGuardList"), [true])
+        }
+
+        // --- name editor ---
+
+        function showEditor() {
+            guardLogicHandler.currentHost = true
+            var form = showForm()
+            mouseClick(child(form, "editButton"))
+            var editor = child(form, "editForm")
+            compare(editor.visible, true)
+            return editor
+        }
+
+        function test_nameEditor_data() {
+            return [
+                { tag: "unchanged", keys: "", text: "鹿鸣", left: 0, enabled: false },
+                { tag: "emptied", clear: true, keys: "", text: "", left: 2, enabled: false },
+                { tag: "one character", clear: true, keys: "a", text: "a", left: 1, enabled: true },
+                { tag: "two characters", clear: true, keys: "ab", text: "ab", left: 0, enabled: true },
+                { tag: "a third refused", clear: true, keys: "abc", text: "ab", left: 0, enabled: true },
+                { tag: "full field refuses more", keys: "x", text: "鹿鸣", left: 0, enabled: false }
+            ]
+        }
+
+        function test_nameEditor(data) {
+            var editor = showEditor()
+            compare(editor.width, 400)
+            compare(editor.height, 169)
+            var input = child(editor, "nameInput")
+            compare(input.text, "鹿鸣")
+            input.forceActiveFocus()
+            verify(input.activeFocus)
+            compare(String(child(editor, "nameField").border.color), "#16aef0")
+            if (data.clear)
+                input.text = ""
+            input.cursorPosition = input.text.length
+            for (var i = 0; i < data.keys.length; ++i)
+                keyClick(data.keys[i])
+            compare(input.text, data.text)
+            compare(child(editor, "leftCount").text, String(data.left))
+            var button = child(editor, "confirmButton")
+            compare(button.enabled, data.enabled)
+            if (data.enabled) {
+                mouseClick(button)
+                compare(fakeCallLog.lastArgs("guardLogicHandler.guardTagList", "requestCustomMineTag"), [data.text])
+                // The guard logic answers; the dialog stays.
+                compare(editor.visible, true)
+            }
+        }
+
+        function test_nameEditorResetsWhenShown() {
+            var editor = showEditor()
+            var input = child(editor, "nameInput")
+            input.text = "ab"
+            editor.close()
+            guardLogicHandler.guardTagList.customName = "星光"
+            editor.show()
+            compare(input.text, "星光")
         }
     }
 }

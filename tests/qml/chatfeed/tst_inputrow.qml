@@ -13,8 +13,8 @@ TestCase {
     Component {
         id: bandHost
 
+        // Stands for the room page, where the row's dialogs open.
         Item {
-            // The game invitation window opens in the room page.
             id: hvlChatroom
 
             property alias band: band

@@ -36,10 +36,13 @@ Item {
             var button = createTemporaryObject(buttonComponent, scene, { gradients: data.gradients })
             var background = button.background
             compare(!!background.gradient, data.gradient)
-            verify(Qt.colorEqual(background.color, data.gradient ? "transparent" : "red"),
-                   "background " + background.color)
-            if (!data.gradient)
+            if (!data.gradient) {
+                verify(Qt.colorEqual(background.color, "red"), "background " + background.color)
                 return
+            }
+            // A fully transparent rectangle without a border is not drawn at
+            // all, its gradient with it.
+            compare(background.color.a, 1)
             compare(background.gradient.orientation, Gradient.Horizontal)
             verify(Qt.colorEqual(background.gradient.stops[0].color, data.gradients[0]), "first stop")
             verify(Qt.colorEqual(background.gradient.stops[1].color, data.gradients[1]), "second stop")

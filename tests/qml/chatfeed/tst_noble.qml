@@ -239,6 +239,8 @@ Item {
 
         function test_barragePass() {
             var barrage = createBarrage()
+            // The pass is measured on the frame's width when it starts.
+            tryVerify(function() { return child(barrage, "nobleTag").width > 0 })
             var flight = child(barrage, "flight")
             var finished = createTemporaryObject(signalSpyComponent, testCase, { target: barrage, signalName: "finished" })
             barrage.playing = true

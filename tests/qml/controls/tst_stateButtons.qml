@@ -339,7 +339,9 @@ Item {
             compareLook(background.gradient.stops[1].color, "#FFFE3D9C", "second stop")
             compare(background.radius, 16)
             enter(button, "hovered")
-            compareLook(background.color, "transparent", "state colours unused under a gradient")
+            // Not a state colour, and opaque: a transparent rectangle without
+            // a border is not drawn at all, its gradient with it.
+            compareLook(background.color, "white", "state colours unused under a gradient")
 
             button.gradients = ["transparent", "transparent"]
             verify(!background.gradient)

@@ -360,7 +360,8 @@ AutoCloseBWindow {
                         height: 18
 
                         Image {
-                            anchors.fill: parent
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
                             source: "qrc:/resource/common/goto-arrow.png"
                         }
 

@@ -83,3 +83,9 @@ void NobleLogicHandler::setSuperNobleRank(int rank) { assign(this, m_superNobleR
 void NobleLogicHandler::setMode(int mode) { assign(this, m_mode, mode, &NobleLogicHandler::modeChanged); }
 void NobleLogicHandler::setBarrageAmount(const QString &amount) { assign(this, m_barrageAmount, amount, &NobleLogicHandler::barrageAmountChanged); }
 void NobleLogicHandler::setShowRedPoint(bool show) { assign(this, m_showRedPoint, show, &NobleLogicHandler::showRedPointChanged); }
+void NobleLogicHandler::setIsNoble(bool noble) { assign(this, m_isNoble, noble, &NobleLogicHandler::isNobleChanged); }
+
+void NobleLogicHandler::openMyNobleH5()
+{
+    CallLog::instance()->record(QStringLiteral("nobleLogicHandler"), QStringLiteral("openMyNobleH5"));
+}

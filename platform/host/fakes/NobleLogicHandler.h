@@ -113,6 +113,8 @@ class NobleLogicHandler : public QObject
     Q_PROPERTY(QString barrageAmount READ barrageAmount WRITE setBarrageAmount NOTIFY barrageAmountChanged)
     // The red dot on the input row's message-mode button.
     Q_PROPERTY(bool showRedPoint READ showRedPoint WRITE setShowRedPoint NOTIFY showRedPointChanged)
+    // The user holds a noble rank (the profile page's noble button text).
+    Q_PROPERTY(bool isNoble READ isNoble WRITE setIsNoble NOTIFY isNobleChanged)
     Q_PROPERTY(NobleBarrageLane *barrage1 READ barrage1 CONSTANT)
     Q_PROPERTY(NobleBarrageLane *barrage2 READ barrage2 CONSTANT)
     Q_PROPERTY(NoblePopup *noblePopup READ noblePopup CONSTANT)
@@ -131,9 +133,14 @@ public:
     void setBarrageAmount(const QString &amount);
     bool showRedPoint() const { return m_showRedPoint; }
     void setShowRedPoint(bool show);
+    bool isNoble() const { return m_isNoble; }
+    void setIsNoble(bool noble);
     NobleBarrageLane *barrage1() const { return m_barrage1; }
     NobleBarrageLane *barrage2() const { return m_barrage2; }
     NoblePopup *noblePopup() const { return m_noblePopup; }
+
+    // Opens the user's noble page.
+    Q_INVOKABLE void openMyNobleH5();
 
 signals:
     void nobleIconChanged();
@@ -142,6 +149,7 @@ signals:
     void modeChanged();
     void barrageAmountChanged();
     void showRedPointChanged();
+    void isNobleChanged();
 
 private:
     QString m_nobleIcon;
@@ -150,6 +158,7 @@ private:
     int m_mode = 0;
     QString m_barrageAmount;
     bool m_showRedPoint = true;
+    bool m_isNoble = true;
     NobleBarrageLane *m_barrage1;
     NobleBarrageLane *m_barrage2;
     NoblePopup *m_noblePopup;

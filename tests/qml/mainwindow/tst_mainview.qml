@@ -104,6 +104,22 @@ Item {
             compare(loader.item.width, loader.width, "the page fills the page area")
         }
 
+        // Page 1 is the home page itself: the profile at the stack's root,
+        // its relation cards on the first tab.
+        function test_homePageShowsTheProfile() {
+            var loader = part("pageLoader")
+            mainView.currentIndex = 1
+            tryCompare(loader, "status", Loader.Ready, 10000)
+            var stack = loader.item
+            compare(stack.depth, 1)
+            tryCompare(stack, "busy", false)
+            var profile = stack.currentItem
+            compare(profile.height, loader.height, "the profile fills the page")
+            verify(findChild(profile, "head").visible)
+            verify(findChild(profile, "relationPage").visible)
+            verify(findChild(profile, "cardGrid") !== null)
+        }
+
         function test_newPageFadesAndSlidesIn() {
             var loader = part("pageLoader")
             tryCompare(loader, "status", Loader.Ready)

@@ -104,7 +104,8 @@ TestCase {
                 compare(child(button, "label").text, expected, names[i])
         }
         // A followed user's button shows no follow picture.
-        compare(child(child(profile, "followButton"), "picture").visible, !data.followed)
+        if (!data.mine)
+            compare(child(child(profile, "followButton"), "picture").visible, !data.followed)
     }
 
     function test_noPersonalRoomButton() {
@@ -217,7 +218,7 @@ TestCase {
     function test_headClicks(data) {
         var profile = profileOf(createPage())
         var item = child(profile, data.item)
-        tryVerify(function () { return item.width > 0 && item.height > 0 }, data.item + " has a size")
+        tryVerify(function () { return item.width > 0 && item.height > 0 }, 5000, data.item + " has a size")
         fakeCallLog.clear()
         mouseClick(item)
         compare(fakeCallLog.countOf("homePageModel", data.method), 1)

@@ -52,10 +52,19 @@ TestCase {
         OrderDataTransfer.curLowestPrice = 50
     }
 
+    // Items go into the test window; windows stand alone, shown when a test opens them.
     function create(component, properties) {
-        var object = createTemporaryObject(component, testCase, properties || {})
+        var object = createTemporaryObject(component, testCase.parent, properties || {})
         verify(object !== null)
         return object
+    }
+
+    function createWindow(component) {
+        var window = createTemporaryObject(component, testCase)
+        verify(window !== null)
+        window.showAndActive()
+        waitForRendering(window.contentItem)
+        return window
     }
 
     function createPage(twin) {
@@ -161,7 +170,7 @@ TestCase {
             compare(seatClicks.count, 0)
         } else {
             compare(seatClicks.count, 1)
-            compare(seatClicks.signalArguments[0], [data.ava, data.nick, "8820461", data.uid, data.clicked])
+            compare(Array.prototype.slice.call(seatClicks.signalArguments[0]), [data.ava, data.nick, "8820461", data.uid, data.clicked])
         }
     }
 
@@ -331,8 +340,7 @@ TestCase {
     }
 
     function test_priceWindow(data) {
-        var window = create(priceWindow)
-        window.showAndActive()
+        var window = createWindow(priceWindow)
         compare(window.visible, true)
         var list = child(window, "priceList")
         compare(list.count, FillPriceModel.count)
@@ -350,8 +358,7 @@ TestCase {
     }
 
     function test_priceWindowCloseButton() {
-        var window = create(priceWindow)
-        window.showAndActive()
+        var window = createWindow(priceWindow)
         mouseClick(child(window, "closeButton"))
         compare(window.visible, false)
     }
@@ -379,13 +386,12 @@ TestCase {
     }
 
     function test_endReason(data) {
-        var window = create(twins[data.twin].reasons)
-        window.showAndActive()
+        var window = createWindow(twins[data.twin].reasons)
         if (data.option)
             mouseClick(child(window, data.option))
         if (data.sub !== -1) {
             compare(child(window, "abandonReasons").visible, true)
-            mouseClick(child(window, "abandonReason_" + data.sub))
+            mouseClick(child(child(window, "abandonReasons"), "abandonReason_" + data.sub))
         }
         if (data.then)
             mouseClick(child(window, data.then))
@@ -402,7 +408,7 @@ TestCase {
         compare(child(window, "reasonPaid").checked, true)
         compare(child(window, "reasonAbandon").checked, false)
         compare(child(window, "abandonReasons").visible, false)
-        compare(child(window, "abandonReason_" + Math.max(data.sub, 0)).checked, false)
+        compare(child(child(window, "abandonReasons"), "abandonReason_" + Math.max(data.sub, 0)).checked, false)
     }
 
     function test_abandonNeedsSubReason_data() {
@@ -412,8 +418,7 @@ TestCase {
     // Giving up without saying why must not end the dispatch with a reason
     // the host never chose.
     function test_abandonNeedsSubReason(data) {
-        var window = create(twins[data.twin].reasons)
-        window.showAndActive()
+        var window = createWindow(twins[data.twin].reasons)
         mouseClick(child(window, "reasonAbandon"))
         compare(child(window, "abandonReasons").visible, true)
         var confirm = child(window, "confirmButton")
@@ -477,6 +482,7 @@ TestCase {
         if (data.status !== undefined)
             compare(page.proPayStatus, data.status)
         if (data.fill) {
+            waitForRendering(page)
             mouseClick(button)
             var priceView = child(page, "priceView")
             compare(priceView.visible, true)
@@ -504,6 +510,7 @@ TestCase {
         var button = child(page, "sendOrderButton")
         compare(button.visible, data.shown)
         if (data.shown) {
+            waitForRendering(page)
             mouseClick(button)
             compare(fakeCallLog.countOf("gameOrderBillModel", "sendOrder"), 1)
         }

@@ -5,8 +5,15 @@ QtObject {
     property int gameStep: 0
     // The user invited the others.
     property bool gameInvotor: false
+    // 1 the game team is forming, 2 the game runs; other values hide the tray.
+    property int guessbubbleStatus: 1
 
     // 0 the inviter's window, 1 the invitee's, 2 the joined team's, 3 the game.
     signal sigShowGuessPage(int pageViewType)
     signal sigCloseGuessPage()
+
+    // Shows the current page again.
+    function openGuessBubble() {
+        fakeCallLog.record("GuessModel", "openGuessBubble", [])
+    }
 }

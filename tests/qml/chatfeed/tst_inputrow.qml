@@ -595,7 +595,6 @@ TestCase {
         for (var i = 0; i < windows.length; ++i)
             child(band, windows[i]).visible = windows[i] !== data.shown
         var shown = child(band, data.shown)
-        var height = shown.height
         GuessModel.sigShowGuessPage(data.page)
         compare(shown.visible, true)
         for (var j = 0; j < data.closed.length; ++j) {
@@ -603,7 +602,8 @@ TestCase {
                 compare(child(band, data.closed[j]).visible, false, data.closed[j])
         }
         if (data.page !== 3) {
-            compare(shown.height, height + 1)
+            // The raise has the window recompute its size from its content.
+            compare(shown.height, shown.fittedHeight())
             compare(shown.gameStep, 2)
             // The game window gives way to the invitation windows.
             compare(child(band, "gaming").visible, false)

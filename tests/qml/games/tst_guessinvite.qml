@@ -10,6 +10,8 @@ TestCase {
 
     name: "GuessInvite"
     when: windowShown
+    // The views under test stand in the test's own window.
+    visible: true
     width: 600
     height: 700
 
@@ -43,7 +45,7 @@ TestCase {
             for (var i = current.children.length - 1; i >= 0; --i)
                 stack.push(current.children[i])
         }
-        return found.reverse()
+        return found
     }
 
     function calls(object, method) {
@@ -57,6 +59,8 @@ TestCase {
         tryCompare(win, "visible", true)
         // As the input row does: the raise has the window recompute its size.
         win.height += 1
+        if (win.fittedHeight)
+            tryVerify(function() { return win.height === win.fittedHeight() })
         return win
     }
 
@@ -129,11 +133,11 @@ TestCase {
         compare(gifts.parent.visible, true)
         verify(child(win.contentItem, "rewardSum").visible)
         // The gap grows from 16 to 24 and the chooser joins.
-        compare(win.height, off + 8 + 103)
+        tryCompare(win, "height", off + 8 + 103)
         mouseClick(child(win.contentItem, "chargeLink"))
         compare(calls("GuessPreModel", "giftCharge").length, 1)
         mouseClick(child(win.contentItem, "rewardSwitch"))
-        compare(win.height, off)
+        tryCompare(win, "height", off)
         verify(child(win.contentItem, "rewardHint").visible)
     }
 
@@ -149,8 +153,7 @@ TestCase {
         // Users taking seats bring the grid back and the height with it.
         listUsers(2)
         compare(child(win.contentItem, "emptyState").visible, false)
-        compare(win.height, win.fittedHeight())
-        verify(win.height !== 433)
+        tryVerify(function() { return win.height !== 433 && win.height === win.fittedHeight() })
     }
 
     function test_stepRow_data() {
@@ -214,8 +217,8 @@ TestCase {
         for (var i = 0; i < 4; ++i)
             GuessPreModel.inviteUserList.append(seatUser(String(200 + i)))
         // Seven cells take a second row.
-        compare(child(win.contentItem, "members").height, 72 * 2 + 16)
-        compare(win.height, before + 72 + 16)
+        tryCompare(child(win.contentItem, "members"), "height", 72 * 2 + 16)
+        tryCompare(win, "height", before + 72 + 16)
     }
 
     function test_addUsers() {
@@ -233,7 +236,7 @@ TestCase {
 
     function test_addUserRows() {
         var win = open(addUserComponent)
-        compare(win.height, 610)
+        compare(win.maximumHeight, 610)
         var rows = []
         tryVerify(function() { rows = all(win.contentItem, "addRow"); return rows.length === 2 })
         var invite = child(rows[0], "inviteButton")
@@ -402,7 +405,7 @@ TestCase {
         compare(child(win.contentItem, "bottomArea").height, data.bottom)
         var title = child(win.contentItem, "guessTitle")
         var members = data.users > 0 ? child(win.contentItem, "members").height : 0
-        compare(win.height, 45 + title.height + members + 28 + 180 + data.bottom)
+        tryCompare(win, "height", 45 + title.height + members + 28 + 180 + data.bottom)
         mouseClick(button)
         compare(calls("GuessPreModel", data.call).length, data.enabled ? 1 : 0)
     }

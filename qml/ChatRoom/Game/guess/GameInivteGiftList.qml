@@ -96,6 +96,11 @@ Item {
                     border.color: "#FF46474B"
                     enabled: model.giftChoose
 
+                    // A click beside a disabled step keeps the gift chosen.
+                    MouseArea {
+                        anchors.fill: parent
+                    }
+
                     CommonButton {
                         objectName: "decreaseButton"
                         x: 0

@@ -38,10 +38,11 @@ AutoCloseAWindow {
     windowTitle: qsTr("你画我猜")
     titleBarHeight: 44
 
-    onHeightChanged: fitHeight()
-    onListedChanged: fitHeight()
-    onRewardCheckChanged: fitHeight()
-    onGameStepChanged: fitHeight()
+    // Later: a size set while the window applies one would be overtaken by it.
+    onHeightChanged: Qt.callLater(fitHeight)
+    onListedChanged: Qt.callLater(fitHeight)
+    onRewardCheckChanged: Qt.callLater(fitHeight)
+    onGameStepChanged: Qt.callLater(fitHeight)
 
     client: Item {
         Column {

@@ -32,10 +32,11 @@ AutoCloseAWindow {
     windowTitle: qsTr("你画我猜")
     titleBarHeight: 44
 
-    onHeightChanged: fitHeight()
-    onBgiftChanged: fitHeight()
-    onGameinvitorChanged: fitHeight()
-    onInviteCountChanged: fitHeight()
+    // Later: a size set while the window applies one would be overtaken by it.
+    onHeightChanged: Qt.callLater(fitHeight)
+    onBgiftChanged: Qt.callLater(fitHeight)
+    onGameinvitorChanged: Qt.callLater(fitHeight)
+    onInviteCountChanged: Qt.callLater(fitHeight)
 
     client: Item {
         Column {

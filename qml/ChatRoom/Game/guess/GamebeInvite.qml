@@ -25,10 +25,10 @@ AutoCloseAWindow {
     titleBarHeight: 44
 
     // The input row raises the height to have it recomputed: it is fixed.
-    onHeightChanged: {
-        if (height !== fixedHeight)
-            height = fixedHeight
-    }
+    onHeightChanged: Qt.callLater(function() {
+        if (root.height !== root.fixedHeight)
+            root.height = root.fixedHeight
+    })
 
     client: Item {
         Row {

@@ -603,7 +603,7 @@ TestCase {
         }
         if (data.page !== 3) {
             // The raise has the window recompute its size from its content.
-            tryCompare(shown, "height", shown.fittedHeight())
+            tryVerify(function() { return shown.height === shown.fittedHeight() })
             compare(shown.gameStep, 2)
             // The game window gives way to the invitation windows.
             compare(child(band, "gaming").visible, false)

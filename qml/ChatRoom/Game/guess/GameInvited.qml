@@ -32,11 +32,18 @@ AutoCloseAWindow {
     windowTitle: qsTr("你画我猜")
     titleBarHeight: 44
 
-    // Later: a size set while the window applies one would be overtaken by it.
-    onHeightChanged: Qt.callLater(fitHeight)
-    onBgiftChanged: Qt.callLater(fitHeight)
-    onGameinvitorChanged: Qt.callLater(fitHeight)
-    onInviteCountChanged: Qt.callLater(fitHeight)
+    onHeightChanged: refit.restart()
+    onBgiftChanged: refit.restart()
+    onGameinvitorChanged: refit.restart()
+    onInviteCountChanged: refit.restart()
+
+    // Later: a size set while the window applies one would be overtaken by
+    // it, and the grid lays its cells out when the scene is polished.
+    Timer {
+        id: refit
+        interval: 0
+        onTriggered: guessWindow.fitHeight()
+    }
 
     client: Item {
         Column {

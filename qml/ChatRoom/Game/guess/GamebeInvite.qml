@@ -25,10 +25,17 @@ AutoCloseAWindow {
     titleBarHeight: 44
 
     // The input row raises the height to have it recomputed: it is fixed.
-    onHeightChanged: Qt.callLater(function() {
-        if (root.height !== root.fixedHeight)
-            root.height = root.fixedHeight
-    })
+    onHeightChanged: refit.restart()
+
+    // Later: a size set while the window applies one would be overtaken by it.
+    Timer {
+        id: refit
+        interval: 0
+        onTriggered: {
+            if (root.height !== root.fixedHeight)
+                root.height = root.fixedHeight
+        }
+    }
 
     client: Item {
         Row {

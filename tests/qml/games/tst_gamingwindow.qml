@@ -41,10 +41,10 @@ TestCase {
         GuessInModel.gamerList = []
     }
 
-    function setGamers(specs) {
+    function setGamers(rows) {
         var list = []
-        for (var i = 0; i < specs.length; ++i) {
-            var gamer = createTemporaryObject(gamerComponent, testCase, specs[i])
+        for (var i = 0; i < rows.length; ++i) {
+            var gamer = createTemporaryObject(gamerComponent, testCase, rows[i])
             list.push(gamer)
         }
         GuessInModel.gamerList = list
@@ -53,10 +53,10 @@ TestCase {
     }
 
     function players(count) {
-        var specs = []
+        var rows = []
         for (var i = 0; i < count; ++i)
-            specs.push({ avaString: "qrc:/host/sample/avatar.png", uid: String(100 + i), totalScore: i })
-        return setGamers(specs)
+            rows.push({ avaString: "qrc:/host/sample/avatar.png", uid: String(100 + i), totalScore: i })
+        return setGamers(rows)
     }
 
     function child(item, name) {
@@ -190,22 +190,22 @@ TestCase {
 
     function test_slots_data() {
         return [
-            { tag: "free slot", spec: { gamerEmpty: true, gamerIn: false },
+            { tag: "free slot", gamer: { gamerEmpty: true, gamerIn: false },
               avatar: "qrc:/resource/seat/empty_seat_r54.png", veil: false, score: false, badge: "" },
-            { tag: "absent player", spec: { avaString: "qrc:/host/sample/avatar.png", gamerIn: false, status: 2 },
+            { tag: "absent player", gamer: { avaString: "qrc:/host/sample/avatar.png", gamerIn: false, status: 2 },
               avatar: "qrc:/host/sample/avatar.png", veil: true, score: false, badge: "" },
-            { tag: "drawing", spec: { avaString: "qrc:/host/sample/avatar.png", status: 2, totalScore: 7 },
+            { tag: "drawing", gamer: { avaString: "qrc:/host/sample/avatar.png", status: 2, totalScore: 7 },
               avatar: "qrc:/host/sample/avatar.png", veil: false, score: true, badge: "正在画" },
-            { tag: "choosing", spec: { avaString: "qrc:/host/sample/avatar.png", status: 1 },
+            { tag: "choosing", gamer: { avaString: "qrc:/host/sample/avatar.png", status: 1 },
               avatar: "qrc:/host/sample/avatar.png", veil: false, score: true, badge: "选词中" },
-            { tag: "guessing", spec: { avaString: "qrc:/host/sample/avatar.png", status: 0 },
+            { tag: "guessing", gamer: { avaString: "qrc:/host/sample/avatar.png", status: 0 },
               avatar: "qrc:/host/sample/avatar.png", veil: false, score: true, badge: "" }
         ]
     }
 
     function test_slots(data) {
         var win = openWindow()
-        setGamers([data.spec])
+        setGamers([data.gamer])
         var grid = child(win.contentItem, "gamerGrid")
         compare(String(child(grid, "avatar").avaImageSource), data.avatar)
         compare(child(grid, "veil").visible, data.veil)

@@ -18,6 +18,8 @@
 #include <QmlTypes.h>
 #include <RoomMsgListModel.h>
 
+#include "../common/QuickBench.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -134,16 +136,6 @@ private:
     std::vector<ChatUser> m_users;
     std::mt19937 m_random{1};
 };
-
-// Pictures of the resource bundle are stand-ins; their load failures are noise here.
-void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (message.contains(QLatin1String("Cannot open")) || message.contains(QLatin1String("image load failed"))
-        || message.contains(QLatin1String("Error Reading")))
-        return;
-    if (type != QtDebugMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
 
 // What one run of rows through a list gave.
 struct Result {
@@ -310,13 +302,7 @@ int main(int argc, char **argv)
         else if (qstrcmp(argv[i], "--rate") == 0)
             rate = std::max(1.0, atof(argv[i + 1]));
     }
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-    }
-    if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"))
-        qputenv("FONTCONFIG_FILE", QUORVEL_FONTCONFIG);
-    qInstallMessageHandler(quietHandler);
+    bench::prepareQuickEnvironment(QUORVEL_FONTCONFIG);
     QApplication app(argc, argv);
     registerQmlTypes();
 

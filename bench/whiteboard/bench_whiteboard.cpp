@@ -16,6 +16,8 @@
 #include <HostContext.h>
 #include <QmlTypes.h>
 
+#include "../common/QuickBench.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -51,16 +53,6 @@ double worst(const std::vector<double> &values)
     return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
 }
 
-// Pictures of the resource bundle are stand-ins; their load failures are noise here.
-void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (message.contains(QLatin1String("Cannot open")) || message.contains(QLatin1String("image load failed"))
-        || message.contains(QLatin1String("Error Reading")))
-        return;
-    if (type != QtDebugMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 void settle(QApplication &app, int ms)
 {
     QElapsedTimer timer;
@@ -88,13 +80,7 @@ int main(int argc, char **argv)
         else if (qstrcmp(argv[i], "--points") == 0)
             points = std::max(2, atoi(argv[i + 1]));
     }
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-    }
-    if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"))
-        qputenv("FONTCONFIG_FILE", QUORVEL_FONTCONFIG);
-    qInstallMessageHandler(quietHandler);
+    bench::prepareQuickEnvironment(QUORVEL_FONTCONFIG);
     QApplication app(argc, argv);
     registerQmlTypes();
 

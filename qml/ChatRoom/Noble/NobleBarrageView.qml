@@ -21,9 +21,14 @@ Item {
     property int bkHeight: 28
     property int strethX: 11
 
+    // How far the pass has gone, 0 to 1. The end follows the frame's width
+    // rather than the width the pass began with: a badge that loads after
+    // the start still leaves the screen with the rest of the frame.
+    property real progress: 0
+
     signal finished()
 
-    x: startX
+    x: startX + progress * (-background.width - startX)
     width: background.width * background.scale
     height: bkHeight
     visible: playing
@@ -114,9 +119,9 @@ Item {
         id: flight
         objectName: "flight"
         target: root
-        property: "x"
-        from: root.startX
-        to: -background.width
+        property: "progress"
+        from: 0
+        to: 1
         duration: 8000
         easing.type: Easing.Linear
         onFinished: root.finished()

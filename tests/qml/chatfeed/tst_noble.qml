@@ -247,8 +247,7 @@ Item {
             compare(barrage.visible, true)
             compare(flight.running, true)
             compare(flight.duration, 8000)
-            compare(flight.from, 425)
-            compare(flight.to, -child(barrage, "background").width)
+            compare(barrage.x, 425)
             compare(flight.easing.type, Easing.Linear)
             tryVerify(function() { return barrage.x < 425 })
 
@@ -265,6 +264,20 @@ Item {
             flight.complete()
             compare(finished.count, 1)
             compare(barrage.x, -child(barrage, "background").width)
+        }
+
+        function test_barrageFrameGrowsInFlight() {
+            // The badge's picture may arrive after the pass began: the frame
+            // widens, and the pass must still carry all of it off the screen.
+            var barrage = createBarrage({ icon: "" })
+            var background = child(barrage, "background")
+            var flight = child(barrage, "flight")
+            barrage.playing = true
+            var narrow = background.width
+            barrage.icon = "qrc:/host/sample/noble_icon.png"
+            tryVerify(function() { return background.width > narrow })
+            flight.complete()
+            compare(barrage.x, -background.width)
         }
 
         function test_barrageNextPass() {

@@ -138,6 +138,8 @@ void CreatePurcharseFake::setPriceEnough(bool enough)
 void CreatePurcharseFake::onDefaultPriceChanged(const QString &text)
 {
     CallLog::instance()->record(QStringLiteral("createPurcharse"), QStringLiteral("onDefaultPriceChanged"), {text});
+    // The totals follow the typed price, as the client's form does.
+    setDefaultPrice(text);
 }
 
 void CreatePurcharseFake::onCountDecrease()

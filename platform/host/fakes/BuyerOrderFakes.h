@@ -22,7 +22,7 @@ public:
 };
 
 // `createPurcharse`: the write-order form. The counter stays between 1 and
-// 99; the totals follow price and count; the sample balance is 1000.
+// 99; the totals follow price and count; `priceEnough` is set by hand.
 class CreatePurcharseFake : public FakeRowsModel
 {
     Q_OBJECT

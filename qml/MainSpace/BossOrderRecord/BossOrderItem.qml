@@ -80,6 +80,7 @@ Rectangle {
     }
 
     PlainText {
+        id: createTime
         objectName: "createTimeText"
         x: 16
         y: 10
@@ -114,7 +115,7 @@ Rectangle {
 
     Rectangle {
         id: headLine
-        y: 10 + 20 + 10
+        y: createTime.y + createTime.height + 10
         width: parent.width
         height: 1
         color: "#0DFFFFFF"

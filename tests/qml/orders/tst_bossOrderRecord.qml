@@ -56,11 +56,16 @@ Item {
             verify(page !== null)
             var list = part("orderList", page)
             list.forceLayout()
+            waitForRendering(page)
             return page
         }
 
+        // The row, with the page scrolled to bring it to the top, so clicks reach it.
         function orderRow(page, index) {
-            return part("orderRow" + index, part("orderList", page))
+            var row = part("orderRow" + index, part("orderList", page))
+            var flick = part("homeFlickable", page)
+            flick.contentY = Math.min(row.mapToItem(flick.contentItem, 0, 0).y, flick.contentHeight - flick.height)
+            return row
         }
 
         function makeWindow() {
@@ -151,6 +156,29 @@ Item {
             compare(findChild(row, "modelButton" + data.model.length), null)
         }
 
+        // A finished order offers the menu and a new order only while nothing is disputed.
+        function test_finishedRowButtons_data() {
+            return [
+                { tag: "untroubled", complaint: 0, appeal: 0, expired: 0, more: true, again: true },
+                { tag: "complaint", complaint: 1, appeal: 0, expired: 0, more: false, again: false },
+                { tag: "appeal", complaint: 0, appeal: 1, expired: 0, more: false, again: false },
+                { tag: "both", complaint: 2, appeal: 1, expired: 0, more: false, again: false },
+                { tag: "expired", complaint: 0, appeal: 0, expired: 1, more: false, again: true },
+                { tag: "expired with a complaint", complaint: 1, appeal: 0, expired: 1, more: false, again: false }
+            ]
+        }
+
+        function test_finishedRowButtons(data) {
+            var row = createTemporaryObject(rowComponent, scene, {
+                proStatus: 3, proComplaintStatus: data.complaint, proAppealStatus: data.appeal,
+                proIsExpired: data.expired })
+            compare(part("moreButton", row).visible, data.more)
+            compare(part("againButton", row).visible, data.again)
+            verify(!part("cancelButton", row).visible)
+            verify(!part("payButton", row).visible)
+            verify(part("contactButton", row).visible)
+        }
+
         function test_rowCalls_data() {
             return [
                 { tag: "model button", row: 3, button: "modelButton0", method: "BossOrderRecordModel.btnClicked",
@@ -191,10 +219,10 @@ Item {
 
         function test_rowLine() {
             var page = makeHome()
+            compare(part("noteText", orderRow(page, 3)).text, "投诉处理中")
             var row = orderRow(page, 1)
             compare(part("priceText", row).text, "80钻石", "price times count")
             compare(part("statusText", row).text, "待接单")
-            compare(part("noteText", orderRow(page, 3)).text, "投诉处理中")
             fakeCallLog.clear()
             mouseClick(row, 200, 60)
             compare(fakeCallLog.countOf("BossOrderRecordModel", "sendClickEvent"), 1)
@@ -242,6 +270,7 @@ Item {
         function test_playmateCard() {
             var page = makeHome()
             var list = part("playmateList", page)
+            list.forceLayout()
             compare(list.count, playmateTitleModel.count)
             var card = list.itemAtIndex(1)
             compare(card.proName, "晚风")

@@ -1,5 +1,7 @@
 #include "QmlTypes.h"
 
+#include "RoundPictures.h"
+
 #include <Clovix.h>
 #include <OffScreenShells.h>
 #include <Panello.h>
@@ -16,4 +18,5 @@ void registerQmlTypes()
     qmlRegisterType<QmlMouseFilter>("QMLUtils", 1, 0, "QmlMouseFilter");
     qmlRegisterType<OffScreenWebShell>("CustomControl", 1, 0, "WebviewShell");
     qmlRegisterType<OffScreenMp4Shell>("CustomControl", 1, 0, "Mp4Shell");
+    RoundPictures::registerType();
 }

@@ -72,13 +72,45 @@ TestCase {
         compare(clickSpy.count, 2)
     }
 
+    // A still picture is drawn pre-rounded by one picture item; an animated
+    // one, or one that cannot be read, keeps the masked animated picture.
+    function test_animatedAvatarPaths_data() {
+        return [
+            { tag: "png", file: function () { return testFiles.writePng("still.png", 50, 50) }, still: true },
+            { tag: "gif of one frame", file: function () { return testFiles.writeGif("one.gif", 1) }, still: true },
+            { tag: "gif of three frames", file: function () { return testFiles.writeGif("three.gif", 3) },
+              still: false, shown: true },
+            { tag: "absent", file: function () { return testFiles.url("absent.png") }, still: false, shown: false }
+        ]
+    }
+
+    function test_animatedAvatarPaths(data) {
+        var avatar = create("AnimationAvaItem", { width: 25, height: 25 })
+        avatar.avaImageSource = data.file()
+        var round = findChild(avatar, "roundPicture")
+        if (data.still) {
+            tryCompare(round, "status", Image.Ready)
+            verify(round.visible)
+            compare(String(round.source).indexOf("image://roundpicture/"), 0)
+            compare(round.sourceSize, Qt.size(25, 25))
+            compare(findChild(avatar, "animatedPicture"), null)
+        } else {
+            compare(String(round.source), "")
+            verify(!round.visible)
+            var animated = findChild(avatar, "animatedPicture")
+            verify(animated !== null)
+            tryCompare(animated, "status", data.shown ? AnimatedImage.Ready : AnimatedImage.Error)
+        }
+        // A later picture replaces the earlier one on whichever path it takes.
+        avatar.avaImageSource = ""
+        compare(String(round.source), "")
+        tryVerify(function () { return findChild(avatar, "animatedPicture") === null })
+    }
+
     function test_animatedAvatarPlaysWhileVisible() {
         var avatar = create("AnimationAvaItem", { width: 40, height: 40,
                                                   avaImageSource: testFiles.writeGif("ava.gif", 3, 2) })
-        var image = null
-        for (var i = 0; i < avatar.children.length; ++i)
-            if (avatar.children[i].frameCount !== undefined)
-                image = avatar.children[i]
+        var image = findChild(avatar, "animatedPicture")
         verify(image !== null)
         tryCompare(image, "playing", true)
         avatar.visible = false

@@ -9,6 +9,7 @@
 #include <ImModelLayer.h>
 #include <MsgListModel.h>
 #include <NimSimControl.h>
+#include <QmlTypes.h>
 #include <SessionDetailManager.h>
 #include <SessionListModel.h>
 #include <SessionManager.h>
@@ -87,6 +88,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        // The documents see the client's registered types, as in the client.
+        registerQmlTypes();
         IM::ins()->Init(Nim, ImEnv(0), m_dir.path() + QStringLiteral("/log/NIM/"));
     }
 

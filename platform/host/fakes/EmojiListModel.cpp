@@ -24,6 +24,32 @@ QVariantMap emoji(int id, const QString &name, int tabId, bool like)
             {QStringLiteral("resultType"), 0}};
 }
 
+// A locked emoji: how it unlocks, what the user is told, and its price.
+QVariantMap locked(int id, const QString &name, int unlockType, const QString &desc, int price = 0, int days = 0)
+{
+    QVariantMap row = emoji(id, name, 2, false);
+    row.insert(QStringLiteral("isActive"), false);
+    row.insert(QStringLiteral("unlockType"), unlockType);
+    row.insert(QStringLiteral("unlockDesc"), desc);
+    row.insert(QStringLiteral("emojiPrice"), price);
+    row.insert(QStringLiteral("timeSpan"), days);
+    return row;
+}
+
+// The second tab: one free emoji and one locked emoji of every way of unlocking.
+QVector<QVariantMap> secondTab()
+{
+    return {emoji(3, QString::fromUtf8("晚安"), 2, false),
+            locked(11, QString::fromUtf8("点赞"), 1, QString::fromUtf8("在房间内送出任意礼物即可解锁")),
+            locked(12, QString::fromUtf8("鼓掌"), 1, QString::fromUtf8("购买后可使用7天"), 60, 7),
+            locked(13, QString::fromUtf8("撒花"), 2, QString::fromUtf8("限时售卖"), 100, 30),
+            locked(14, QString::fromUtf8("干杯"), 3, QString::fromUtf8("会员专属表情"), 0, 0),
+            locked(15, QString::fromUtf8("加油"), 4, QString::fromUtf8("财富等级达到10级解锁")),
+            locked(16, QString::fromUtf8("王冠"), 5, QString::fromUtf8("开通贵族即可使用")),
+            locked(17, QString::fromUtf8("烟花"), 10, QString::fromUtf8("参加活动获得")),
+            locked(18, QString::fromUtf8("奖杯"), 20, QString::fromUtf8("完成任务获得"))};
+}
+
 const bool kRegistered = Host::registerFake("recentEmojisModel", [](QObject *p) -> QObject * {
     return new EmojiListModel({emoji(1, QStringLiteral("挥手"), 1, false)}, p);
 }) && Host::registerFake("likeEmojisModel", [](QObject *p) -> QObject * {
@@ -64,7 +90,7 @@ EmojiTabsModel::EmojiTabsModel(QObject *parent)
     : QAbstractListModel(parent)
     , m_tabs{new EmojiListModel({emoji(1, QStringLiteral("挥手"), 1, false), emoji(2, QStringLiteral("比心"), 1, true)},
                                 this),
-             new EmojiListModel({emoji(3, QStringLiteral("晚安"), 2, false)}, this)}
+             new EmojiListModel(secondTab(), this)}
 {
 }
 

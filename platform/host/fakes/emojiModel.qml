@@ -20,6 +20,10 @@ QtObject {
     signal sigCancelLikeFaild()
     // An emoji can be unlocked: the room shows the unlock tip.
     signal popupShow()
+    // A purchase of buyEmoji went through: that emoji is unlocked.
+    signal sigBuySuccess(var buyId)
+    // The liked emojis are full: the emoji just checked is refused.
+    signal sigEmojiOverflow(var emojiId)
 
     // 1 adds the checked emojis to the liked ones, 0 removes them.
     function addOrMoveLikes(add) {
@@ -40,5 +44,34 @@ QtObject {
 
     function showToast(text) {
         fakeCallLog.record("emojiModel", "showToast", [text])
+    }
+
+    // Buys a locked emoji for its price and time span.
+    function buyEmoji(id, name, price, timeSpan) {
+        fakeCallLog.record("emojiModel", "buyEmoji", [id, name, price, timeSpan])
+    }
+
+    // Leads to where an emoji of an activity or a rank is earned.
+    function gotoGetEmoji(id) {
+        fakeCallLog.record("emojiModel", "gotoGetEmoji", [id])
+    }
+
+    // The context menu of an emoji (like or unlike), at a screen position.
+    function onEmojiRightClicked(isLike, id, name, x, y) {
+        fakeCallLog.record("emojiModel", "onEmojiRightClicked", [isLike, id, name, x, y])
+    }
+
+    // Edit mode: an emoji checked (unchecked) on the first page (type 0) or a tab page (1).
+    function insertCheckedEmoji(id, type) {
+        fakeCallLog.record("emojiModel", "insertCheckedEmoji", [id, type])
+    }
+
+    function eraseCheckedEmoji(id, type) {
+        fakeCallLog.record("emojiModel", "eraseCheckedEmoji", [id, type])
+    }
+
+    // Sends an emoji to the room.
+    function emojiClicked(id, gifUrl, tabId) {
+        fakeCallLog.record("emojiModel", "emojiClicked", [id, gifUrl, tabId])
     }
 }

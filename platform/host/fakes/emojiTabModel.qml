@@ -10,6 +10,8 @@ ListModel {
         fakeCallLog.record("emojiTabModel", "showEmojiView", [tabId])
     }
 
+    // Tab 0 is the page of the recent and liked emojis; then one per emoji tab.
+    ListElement { tabName: "我喜欢的"; tabIcon: "qrc:/resource/chatroom/emoji/tab_like.png" }
     ListElement { tabName: "默认"; tabIcon: "qrc:/resource/chatroom/emoji/tab_default.png" }
-    ListElement { tabName: "收藏"; tabIcon: "qrc:/resource/chatroom/emoji/tab_like.png" }
+    ListElement { tabName: "收藏"; tabIcon: "qrc:/resource/chatroom/emoji/tab_collect.png" }
 }

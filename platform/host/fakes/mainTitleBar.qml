@@ -65,6 +65,13 @@ QtObject {
         mainView.unselectedTab()
     }
 
+    // Back from a page the home page pushed: the home page logic answers
+    // with `signalGoBack`, on which the home page's stack pops.
+    function goBack() {
+        fakeCallLog.record("mainTitleBar", "goBack", [])
+        homePageModel.signalGoBack()
+    }
+
     // The host minimises and closes the real window on these calls.
     function minimized() {
         fakeCallLog.record("mainTitleBar", "minimized", [])

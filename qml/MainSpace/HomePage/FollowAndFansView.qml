@@ -149,6 +149,8 @@ Rectangle {
         model: followFansListModel
         ScrollBar.vertical: CommonScrollBar {}
 
+        // A delegate may outlive its row for a moment while the list is
+        // refilled; its roles then read undefined, so each has a fallback.
         delegate: Item {
             id: cell
 
@@ -193,34 +195,34 @@ Rectangle {
                             CommonText {
                                 objectName: "name"
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: model.name
+                                text: model.name || ""
                                 color: "#E8E8E9"
                                 font.pixelSize: 16
                             }
 
                             NobleTag {
                                 anchors.verticalCenter: parent.verticalCenter
-                                url: model.nobleIcon
-                                rank: model.superNobleRank
-                                isSuper: model.superNoble
+                                url: model.nobleIcon || ""
+                                rank: model.superNobleRank || 0
+                                isSuper: !!model.superNoble
                             }
 
                             GenderTag {
                                 anchors.verticalCenter: parent.verticalCenter
-                                sex: model.gender
+                                sex: model.gender || 0
                             }
 
                             DiamondLevelTag {
                                 anchors.verticalCenter: parent.verticalCenter
                                 height: 16
-                                url: model.diamondLevel
+                                url: model.diamondLevel || ""
                             }
                         }
 
                         CommonText {
                             objectName: "desc"
                             width: 262
-                            text: model.desc
+                            text: model.desc || ""
                             color: "#A2A3A5"
                             font.pixelSize: 14
                             font.weight: Font.Medium

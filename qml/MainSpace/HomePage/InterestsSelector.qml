@@ -96,7 +96,8 @@ Window {
     }
 
     // Every button lives as long as its row, so a checked one keeps its
-    // place in the count while scrolled away.
+    // place in the count while scrolled away. A button may outlive its row
+    // for a moment while the list reloads; its roles then read undefined.
     Flickable {
         objectName: "interestGrid"
         x: 20
@@ -147,10 +148,10 @@ Window {
                         height: 32
                         padding: 0
                         checkable: true
-                        checked: model.selected
+                        checked: !!model.selected
                         enabled: checked || root.selectedCount < root.maxCount
                         hoverEnabled: true
-                        text: model.name
+                        text: model.name || ""
                         onCheckedChanged: cell.follow()
 
                         contentItem: CommonText {

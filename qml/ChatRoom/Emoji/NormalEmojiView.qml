@@ -14,9 +14,10 @@ Item {
     GridView {
         id: grid
         anchors.fill: parent
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
-        anchors.topMargin: 6
+        // Content margins, inside the clip: the check mark stands 6 above its cell.
+        leftMargin: 12
+        rightMargin: 12
+        topMargin: 6
         clip: true
         cellWidth: 60
         cellHeight: 71

@@ -199,8 +199,16 @@ Popup {
                         model: emojisItemModel
 
                         NormalEmojiView {
+                            id: tabPage
+
+                            // The row's `model` role, the tab's emojis, hides the
+                            // delegate's own `model`; it is read here, where the
+                            // scope is the page, not the grid (whose `model` a
+                            // grouped binding would see).
+                            property var tabEmojis: model
+
                             editable: main.manager_emoji
-                            normalEmojiViw.model: model.model
+                            normalEmojiViw.model: tabPage.tabEmojis
                         }
                     }
                 }

@@ -493,6 +493,21 @@ TestCase {
         bar.close()
     }
 
+    // Each tab page of the panel shows the emojis of its row of the tab list.
+    function test_panelTabPagesShowTheirEmojis() {
+        var bar = openBar()
+        var pages = child(bar.contentItem, "emojiPages")
+        compare(pages.count, 1 + emojisItemModel.rowCount())
+        for (var i = 1; i < pages.count; ++i) {
+            var grid = pages.itemAt(i).normalEmojiViw
+            var tabEmojis = emojisItemModel.data(emojisItemModel.index(i - 1, 0), 257)
+            compare(grid.model, tabEmojis)
+            compare(grid.count, tabEmojis.rowCount())
+            verify(grid.count > 0)
+        }
+        bar.close()
+    }
+
     // A sent emoji closes the real panel, reached by its name.
     function test_sendingFromThePanelClosesIt() {
         var bar = openBar()

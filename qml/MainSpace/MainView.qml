@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Window 2.12
 import "../Common"
 import "../ChatRoom"
 import "../ChatRoom/PopupWindow"
@@ -91,10 +92,32 @@ Rectangle {
         cacheSource: "qrc:/resource/common/loading.apng"
     }
 
-    HvlChatRoom {
+    // The room page is the dearest part of the window (more than half of the
+    // time and memory to the first frame) and is off screen until a room is
+    // entered: it is built in the background after the window's first frame,
+    // or at once (finishing a build under way) when a room is shown first.
+    Loader {
+        id: chatRoom
         objectName: "chatRoom"
+
+        // Set once the window has shown its first frame.
+        property bool firstFrameShown: false
+
         anchors.fill: parent
         visible: mainView.chatRoomVisible
+        active: mainView.chatRoomVisible || firstFrameShown
+        asynchronous: !mainView.chatRoomVisible
+        sourceComponent: Component {
+            HvlChatRoom {}
+        }
+    }
+
+    Connections {
+        target: root.Window.window
+        enabled: !chatRoom.firstFrameShown
+        function onFrameSwapped() {
+            chatRoom.firstFrameShown = true
+        }
     }
 
     UserPendantDetail {

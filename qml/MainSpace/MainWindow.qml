@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Window 2.12
 import QMLUtils 1.0
 import "./SystemSetting"
 import "./OrderRecord"
@@ -62,39 +63,86 @@ Item {
         id: toast
     }
 
-    MyGuildView {
+    // The windows the host's signals open are hidden at start: each is built
+    // in the background once the main window has shown its first frame, or at
+    // once (finishing a build under way) when it is first asked for.
+    QtObject {
+        id: startUp
+
+        property bool firstFrameShown: false
+
+        function open(loader) {
+            loader.asynchronous = false
+            loader.active = true
+            loader.item.showAndActive()
+        }
+    }
+
+    Connections {
+        target: root.Window.window
+        enabled: !startUp.firstFrameShown
+        function onFrameSwapped() {
+            startUp.firstFrameShown = true
+        }
+    }
+
+    Loader {
         id: myGuild
-        objectName: "myGuild"
+        active: startUp.firstFrameShown
+        asynchronous: true
+        sourceComponent: Component {
+            MyGuildView {
+                objectName: "myGuild"
+            }
+        }
     }
 
-    InviteGuildView {
+    Loader {
         id: inviteGuild
-        objectName: "inviteGuild"
+        active: startUp.firstFrameShown
+        asynchronous: true
+        sourceComponent: Component {
+            InviteGuildView {
+                objectName: "inviteGuild"
+            }
+        }
     }
 
-    OrderRecord {
+    Loader {
         id: orderRecord
-        objectName: "orderRecord"
+        active: startUp.firstFrameShown
+        asynchronous: true
+        sourceComponent: Component {
+            OrderRecord {
+                objectName: "orderRecord"
+            }
+        }
     }
 
-    BossOrderRecord {
+    Loader {
         id: bossOrderRecord
-        objectName: "bossOrderRecord"
+        active: startUp.firstFrameShown
+        asynchronous: true
+        sourceComponent: Component {
+            BossOrderRecord {
+                objectName: "bossOrderRecord"
+            }
+        }
     }
 
     Connections {
         target: mainWindow
         function onSigShowMyGuid() {
-            myGuild.showAndActive()
+            startUp.open(myGuild)
         }
         function onSigShowInviteGuid() {
-            inviteGuild.showAndActive()
+            startUp.open(inviteGuild)
         }
         function onSigShowOrderRecord() {
-            orderRecord.showAndActive()
+            startUp.open(orderRecord)
         }
         function onSigShowBossOrderRecord() {
-            bossOrderRecord.showAndActive()
+            startUp.open(bossOrderRecord)
         }
         function onSigShowVurAdirGuid(guideVisible) {
             vurAdirGuide.showAndActive()

@@ -78,10 +78,29 @@ Item {
             ]
         }
 
+        // The windows are built after the first frame; a signal before that
+        // builds its window at once.
         function test_hostSignalsOpenWindows(data) {
+            tryVerify(function () { return findChild(window, data.window) !== null },
+                      5000, "built after the first frame")
             var shown = part(data.window)
             verify(!shown.visible)
             mainWindow[data.signal]()
+            verify(shown.visible)
+            shown.close()
+        }
+
+        function test_hostSignalsOpenWindowsAtOnce_data() {
+            return test_hostSignalsOpenWindows_data()
+        }
+
+        function test_hostSignalsOpenWindowsAtOnce(data) {
+            // A window of its own, asked for in the same turn as it is made.
+            var component = Qt.createComponent("qrc:/qml/MainSpace/MainWindow.qml")
+            var early = createTemporaryObject(component, scene, { width: 1280, height: 760 })
+            mainWindow[data.signal]()
+            var shown = findChild(early, data.window)
+            verify(shown !== null)
             verify(shown.visible)
             shown.close()
         }

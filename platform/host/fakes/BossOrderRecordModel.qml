@@ -14,6 +14,8 @@ QtObject {
     property bool step2: true
     // 0 all, 1 in progress, 2 accepted, 3 cancelled.
     property int curTabNo: 0
+    // Pages 3 and 4 deal with a complaint (true) or an appeal (false).
+    property bool isComplaint: true
 
     signal sigWindowClose()
     // A click happened in the window: rows close their menus.
@@ -66,8 +68,13 @@ QtObject {
         sigWindowClick()
     }
 
+    // The detail buttons open page 3 on the complaint or on the appeal.
     function btnClicked(text, orderId, complaintId, appealId) {
         fakeCallLog.record("BossOrderRecordModel", "btnClicked", [text, orderId, complaintId, appealId])
+        if (text === "查看投诉" || text === "查看申诉") {
+            isComplaint = text === "查看投诉"
+            turnTo(3, isComplaint ? qsTr("投诉详情") : qsTr("申诉详情"))
+        }
     }
 
     function cancelRepurchase(orderId) {
@@ -84,9 +91,13 @@ QtObject {
         turnTo(2, qsTr("再次下单"))
     }
 
-    function turn_wComplaint_page(orderId, fromRecord) {
-        fakeCallLog.record("BossOrderRecordModel", "turn_wComplaint_page", [orderId, fromRecord])
-        turnTo(4, qsTr("投诉"))
+    // From an order row (fromRecord false) the form of a new complaint;
+    // from the detail page (true, with isComplaint) the form to change the
+    // complaint or appeal filed.
+    function turn_wComplaint_page(orderId, fromRecord, complaint) {
+        fakeCallLog.record("BossOrderRecordModel", "turn_wComplaint_page", Array.prototype.slice.call(arguments))
+        isComplaint = complaint !== undefined ? complaint : true
+        turnTo(4, isComplaint ? qsTr("投诉") : qsTr("申诉"))
     }
 
     function openChatRoom() {

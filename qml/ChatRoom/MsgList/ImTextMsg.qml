@@ -36,25 +36,81 @@ Item {
             border.bottom: 21
         }
 
-        SelectedText {
+        // The message as the row shows it: a plain Text, laid out as the
+        // selectable editor below would be (same font, wrapping, size), since
+        // a busy feed makes one per row and an editor costs several times a
+        // Text. The editor takes its place only while the user can start to
+        // select in this row.
+        Text {
             id: message
             objectName: "message"
+
+            // The widest line unwrapped, as the editor measures it: a Text
+            // that wraps reports another implicit width for text with line
+            // breaks, tabs or trailing spaces, so it is read unwrapped (on
+            // completion, and again when the text changes).
+            property real naturalWidth: 0
+            property bool measuring: true
+
+            function measure() {
+                measuring = true
+                naturalWidth = implicitWidth
+                measuring = false
+            }
+
             x: 16
             y: 12
-            width: Math.min(implicitWidth + 10, proMaxWidth) + 3
-            textFormat: TextEdit.PlainText
-            wrapMode: TextEdit.WrapAnywhere
+            width: Math.min(naturalWidth + 10, proMaxWidth) + 3
+            visible: !selectable.item
+            textFormat: Text.PlainText
+            // A message that fits keeps its lines as typed, as the editor
+            // would at this width; a longer one wraps anywhere.
+            wrapMode: !measuring && naturalWidth + 10 > proMaxWidth ? Text.WrapAnywhere : Text.NoWrap
             text: itemData.textStr || ""
             color: itemData.textColor || "#FFE8E8E9"
             font.pixelSize: 16
             font.weight: Font.Medium
+
+            Component.onCompleted: measure()
+            onTextChanged: if (!measuring) measure()
+        }
+
+        // The selectable editor over the message, made when the pointer
+        // comes over the bubble (so before a press can start a selection)
+        // and kept while it holds the focus or a selection, so copying works
+        // as long as the selection is shown.
+        Loader {
+            id: selectable
+            objectName: "selectable"
+
+            // The editor holds the focus or a selection.
+            property bool held: false
+
+            x: message.x
+            y: message.y
+            active: bubbleMouse.containsMouse || held
+            sourceComponent: SelectedText {
+                objectName: "selectableMessage"
+                width: message.width
+                textFormat: TextEdit.PlainText
+                wrapMode: TextEdit.WrapAnywhere
+                text: message.text
+                color: message.color
+                font: message.font
+
+                onActiveFocusChanged: selectable.held = activeFocus || selectedText !== ""
+                onSelectedTextChanged: selectable.held = activeFocus || selectedText !== ""
+            }
         }
 
         MouseArea {
+            id: bubbleMouse
             objectName: "bubbleMouse"
             anchors.fill: parent
-            acceptedButtons: Qt.RightButton
-            enabled: !root.user.noBubbleImg
+            // Hover tells when to make the selectable editor; a press goes
+            // through to it (only the right button is this area's).
+            hoverEnabled: true
+            acceptedButtons: root.user.noBubbleImg ? Qt.NoButton : Qt.RightButton
             onClicked: root.user.onBubbleImgClick()
         }
     }

@@ -166,6 +166,109 @@ TestCase {
         compare(row.height, text.height + 36)
     }
 
+    // A chat row shows its message as a plain Text and makes the selectable
+    // editor only when the pointer comes over the bubble: both lay the
+    // message out alike, so the row keeps its size and lines either way.
+    function test_imTextLaidOutAsEditor_data() {
+        var samples = [
+            { tag: "short", text: "来一首歌吧" },
+            { tag: "one letter", text: "a" },
+            { tag: "empty", text: "" },
+            { tag: "words", text: "Hello world, this is a fairly long sentence that wraps somewhere around here" },
+            { tag: "long word", text: "Supercalifragilisticexpialidocious" + "supercalifragilisticexpialidocious" },
+            { tag: "long chinese", text: longText(90) },
+            { tag: "emoji", text: "😀😃 好听 🎉🎉🎉 and text 👍" },
+            { tag: "line breaks", text: "第一行\nline two\n\n第四行" },
+            { tag: "spaces", text: "  spaces   " },
+            { tag: "tab", text: "tab\there" },
+            { tag: "markup", text: "<b>x</b>&amp;" }
+        ]
+        var rows = []
+        for (var w of [200, 400, 625]) {
+            for (var sample of samples)
+                rows.push({ tag: sample.tag + ", " + w, text: sample.text, maxWidth: w })
+        }
+        return rows
+    }
+
+    function test_imTextLaidOutAsEditor(data) {
+        var row = createRow("ImTextMsg", message("ImTextMsg", { textStr: data.text }), data.maxWidth)
+        var text = child(row, "message")
+        var bubble = child(row, "bubble")
+        var selectable = child(row, "selectable")
+        verify(text.visible)
+        compare(selectable.item, null)
+        var size = { width: row.width, height: row.height, textWidth: text.width, textHeight: text.height,
+                     lines: text.lineCount }
+
+        mouseMove(bubble, bubble.width / 2, bubble.height / 2)
+        var editor = selectable.item
+        verify(editor !== null)
+        compare(editor.objectName, "selectableMessage")
+        verify(!text.visible)
+        compare(editor.text, data.text)
+        compare(editor.color, text.color)
+        compare(editor.font, text.font)
+        compare(editor.x + selectable.x, text.x)
+        compare(editor.y + selectable.y, text.y)
+        // Sized as the editor alone sizes a message: its natural width plus
+        // the row's margin, within the list's width.
+        compare(size.textWidth, Math.min(editor.implicitWidth + 10, data.maxWidth) + 3)
+        compare(editor.width, size.textWidth)
+        compare(editor.height, size.textHeight)
+        compare(editor.lineCount, size.lines)
+        compare(row.width, size.width)
+        compare(row.height, size.height)
+
+        // Away from the row without selecting: the plain Text again.
+        mouseMove(row, -20, -20)
+        compare(selectable.item, null)
+        verify(text.visible)
+        compare(row.width, size.width)
+        compare(row.height, size.height)
+    }
+
+    // Selecting with the mouse and copying work on the row; the editor stays
+    // while its selection is shown, wherever the pointer goes.
+    function test_imTextSelectAndCopy() {
+        var words = "夜空中最亮的星 shines tonight"
+        var row = createRow("ImTextMsg", message("ImTextMsg", { textStr: words }))
+        var text = child(row, "message")
+        var selectable = child(row, "selectable")
+        // The pointer comes over the row, then presses and drags.
+        mouseMove(text, 1, text.height / 2)
+        verify(selectable.item !== null)
+        mousePress(text, 1, text.height / 2)
+        var editor = selectable.item
+        mouseMove(text, text.width - 1, text.height / 2)
+        mouseRelease(text, text.width - 1, text.height / 2)
+        compare(editor.selectedText, words)
+        verify(editor.activeFocus)
+
+        mouseMove(row, -20, -20)
+        compare(selectable.item, editor)
+        keySequence(StandardKey.Copy)
+        var paste = createTemporaryQmlObject("import QtQuick 2.12; TextEdit {}", testCase)
+        paste.paste()
+        compare(paste.text, words)
+
+        // Once the focus and selection go, so does the editor.
+        editor.deselect()
+        paste.forceActiveFocus()
+        compare(selectable.item, null)
+        verify(text.visible)
+    }
+
+    // The right button keeps opening the bubble's page over the editor.
+    function test_imTextRightClickOverEditor() {
+        var row = createRow("ImTextMsg", message("ImTextMsg"))
+        var bubble = child(row, "bubble")
+        mouseMove(bubble, bubble.width / 2, bubble.height / 2)
+        verify(child(row, "selectable").item !== null)
+        mouseClick(bubble, bubble.width / 2, bubble.height / 2, Qt.RightButton)
+        compare(fakeCallLog.countOf("itemData", "onBubbleImgClick"), 1)
+    }
+
     function test_pendantTips_data() {
         return [
             { tag: "none", kind: "ImTextMsg", tip: 0, text: "" },

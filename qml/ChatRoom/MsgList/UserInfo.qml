@@ -45,7 +45,8 @@ Item {
                 height: 18
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !!root.user.showWarning
-                source: "qrc:/resource/common/warning.png"
+                // Looked up only by the rows that show it.
+                source: root.user.showWarning ? "qrc:/resource/common/warning.png" : ""
             }
 
             PlainText {

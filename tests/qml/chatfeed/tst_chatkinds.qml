@@ -143,6 +143,7 @@ TestCase {
         compare(child(row, "nickName").text, "星星不眨眼")
         compare(child(row, "avatar").visible, data.avatar)
         compare(child(row, "warning").visible, true)
+        compare(child(row, "warning").source, "qrc:/resource/common/warning.png")
         var tag = child(row, "guardTag")
         compare(tag.visible, true)
         compare(tag.height, 18)

@@ -1,6 +1,7 @@
 #include "HostWindow.h"
 
 #include "CallLog.h"
+#include "HostAnswers.h"
 #include "HostContext.h"
 #include "ImModelLayer.h"
 #include "RoomChatLogic.h"
@@ -131,6 +132,7 @@ FramelessQuickWindow *showMainWindow()
     install(window->engine());
     new ImModelLayer(IM::ins(), window->rootContext(), window);
     (new RoomChatLogic(IM::ins(), window->rootContext(), window))->enterDemoRoom();
+    HostAnswers::install(window->engine());
     if (auto *fake = window->rootContext()->contextProperty(QStringLiteral("mainWindow")).value<QObject *>())
         new MainWindowBridge(window, fake);
     QObject::connect(CallLog::instance(), &CallLog::called, window,

@@ -5,6 +5,7 @@
 
 #include <CallLog.h>
 #include <CppUtils.h>
+#include <HostAnswers.h>
 #include <HostContext.h>
 #include <QmlTypes.h>
 
@@ -51,6 +52,21 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
         engine->rootContext()->setContextProperty(QStringLiteral("testFiles"), m_testFiles);
     }
     connect(engine, &QQmlEngine::warnings, this, &QmlTestSetup::onWarnings);
+    // The road tests walk with the outside logic's answers; every other test
+    // checks a document's own duty against fakes that only record.
+    if (qEnvironmentVariableIntValue("QUORVEL_QML_TEST_ANSWERS")) {
+        HostAnswers *answers = HostAnswers::install(engine);
+        for (const QString &problem : answers->problems())
+            failOn(QStringLiteral("answers: ") + problem);
+        connect(answers, &HostAnswers::problem, this,
+                [this](const QString &problem) { failOn(QStringLiteral("answers: ") + problem); });
+    }
+}
+
+void QmlTestSetup::failOn(const QString &text)
+{
+    ++m_warnings;
+    QTest::qFail(qPrintable(text), __FILE__, __LINE__);
 }
 
 void QmlTestSetup::onWarnings(const QList<QQmlError> &warnings)
@@ -59,7 +75,6 @@ void QmlTestSetup::onWarnings(const QList<QQmlError> &warnings)
         const QString text = w.toString();
         if (isIgnorable(text))
             continue;
-        ++m_warnings;
-        QTest::qFail(qPrintable(QStringLiteral("QML warning: ") + text), __FILE__, __LINE__);
+        failOn(QStringLiteral("QML warning: ") + text);
     }
 }

@@ -1,7 +1,8 @@
 import QtQml 2.12
 
 // The input row. In the demo the room logic (RoomChatLogic) follows the
-// recorded sendMsg calls, sends the text and reports it sent.
+// recorded sendMsg calls, sends the text and reports it sent; the other
+// actions are answered by answers/RoomInputAreaQmlModel.qml.
 QtObject {
     property bool showGameBox: false
     property bool isPersonalRoom: false
@@ -38,6 +39,5 @@ QtObject {
 
     function onPendantClicked() {
         fakeCallLog.record("RoomInputAreaQmlModel", "onPendantClicked", [])
-        pendantBubbleShow = false
     }
 }

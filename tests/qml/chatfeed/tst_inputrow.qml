@@ -410,7 +410,9 @@ TestCase {
         mouseClick(findChild(tip, "closeButton"))
         compare(tip.visible, false)
         compare(fakeCallLog.countOf("RoomInputAreaQmlModel", "onPendantClicked"), 1)
-        // It follows the model again once the model shows it again.
+        // It hides itself (the fake only records), and follows the model
+        // again once the model hides and shows it again.
+        RoomInputAreaQmlModel.pendantBubbleShow = false
         RoomInputAreaQmlModel.pendantBubbleShow = true
         compare(tip.visible, true)
         mouseClick(child(band, "pendantButton"))

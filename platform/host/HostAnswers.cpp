@@ -1,0 +1,195 @@
+#include "HostAnswers.h"
+
+#include "CallLog.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QMetaMethod>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTimer>
+
+namespace {
+
+// Answers may call other fakes, whose answers run in turn; a table that
+// answers itself in a loop is a fault of the table.
+constexpr int kMaxDepth = 16;
+
+bool isAction(const QMetaMethod &method)
+{
+    return (method.methodType() == QMetaMethod::Method || method.methodType() == QMetaMethod::Slot)
+           && !method.name().startsWith('_');
+}
+
+bool hasMethodNamed(const QObject *object, const QByteArray &name)
+{
+    const QMetaObject *meta = object->metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() != QMetaMethod::Signal && method.name() == name)
+            return true;
+    }
+    return false;
+}
+
+int actionIndex(const QObject *answers, const QByteArray &name)
+{
+    const QMetaObject *meta = answers->metaObject();
+    for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (isAction(method) && method.name() == name)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+HostAnswers *HostAnswers::install(QQmlEngine *engine, QQmlContext *context, const QString &folder)
+{
+    auto *answers = new HostAnswers(engine, context ? context : engine->rootContext());
+    answers->load(folder);
+    return answers;
+}
+
+HostAnswers::HostAnswers(QQmlEngine *engine, QQmlContext *context)
+    : QObject(engine)
+    , m_engine(engine)
+    , m_context(context)
+{
+    m_context->setContextProperty(QStringLiteral("hostAnswers"), this);
+    connect(CallLog::instance(), &CallLog::called, this, &HostAnswers::onCall);
+}
+
+void HostAnswers::load(const QString &folder)
+{
+    QDirIterator files(folder, {QStringLiteral("*Answers.qml")}, QDir::Files);
+    QStringList paths;
+    while (files.hasNext())
+        paths << files.next();
+    paths.sort();
+    for (const QString &path : paths) {
+        const QString name = QFileInfo(path).completeBaseName().chopped(int(qstrlen("Answers")));
+        const QUrl url = path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path)
+                                                           : QUrl::fromLocalFile(path);
+        QQmlComponent component(m_engine, url);
+        QObject *answers = component.create(m_context);
+        if (!answers) {
+            report(QStringLiteral("answers %1: %2").arg(name, component.errorString()));
+            continue;
+        }
+        answers->setParent(this);
+        Table table{name, {}, answers};
+        const QString calls = answers->property("calls").toString();
+        if (!calls.isEmpty())
+            table.calls.setPattern(QRegularExpression::anchoredPattern(calls));
+
+        // Every action must be a method of the fake it answers (for a table
+        // of several objects, of its `fake` when it names one).
+        QObject *fake = m_context->contextProperty(name).value<QObject *>();
+        if (!fake)
+            fake = answers->property("fake").value<QObject *>();
+        if (!fake && calls.isEmpty())
+            report(QStringLiteral("answers %1: no context object of that name").arg(name));
+        if (fake) {
+            const QMetaObject *meta = answers->metaObject();
+            for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+                const QMetaMethod method = meta->method(i);
+                if (isAction(method) && !hasMethodNamed(fake, method.name()))
+                    report(QStringLiteral("answers %1: %2 is not a method of the fake")
+                                   .arg(name, QString::fromLatin1(method.name())));
+            }
+        }
+        m_tables << table;
+    }
+}
+
+void HostAnswers::report(const QString &text)
+{
+    qWarning("%s", qPrintable(text));
+    m_problems << text;
+    emit problem(text);
+}
+
+QStringList HostAnswers::actions() const
+{
+    QStringList names;
+    for (const Table &table : m_tables) {
+        const QMetaObject *meta = table.answers->metaObject();
+        for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+            if (isAction(meta->method(i)))
+                names << table.name + QLatin1Char('.') + QString::fromLatin1(meta->method(i).name());
+        }
+    }
+    names.sort();
+    return names;
+}
+
+void HostAnswers::onCall(const QString &object, const QString &method, const QVariantList &args)
+{
+    for (const Table &table : qAsConst(m_tables)) {
+        const bool ours = table.calls.pattern().isEmpty() ? object == table.name
+                                                          : table.calls.match(object).hasMatch();
+        if (!ours)
+            continue;
+        const int index = actionIndex(table.answers, method.toLatin1());
+        if (index < 0)
+            continue;
+        if (m_depth >= kMaxDepth) {
+            report(QStringLiteral("answers %1: %2 answered in a loop").arg(object, method));
+            return;
+        }
+        const QMetaMethod action = table.answers->metaObject()->method(index);
+        // QML functions take QVariants; missing arguments arrive undefined.
+        QVariant values[10];
+        for (int i = 0; i < 10 && i < args.size(); ++i)
+            values[i] = args.at(i);
+        QGenericArgument passed[10];
+        for (int i = 0; i < action.parameterCount() && i < 10; ++i)
+            passed[i] = Q_ARG(QVariant, values[i]);
+        const QString outerCaller = m_caller;
+        m_caller = object;
+        ++m_depth;
+        QVariant result;
+        action.invoke(table.answers, Qt::DirectConnection, Q_RETURN_ARG(QVariant, result), passed[0], passed[1],
+                      passed[2], passed[3], passed[4], passed[5], passed[6], passed[7], passed[8], passed[9]);
+        --m_depth;
+        m_caller = outerCaller;
+        emit answered(object, method);
+    }
+}
+
+void HostAnswers::toast(const QString &text, int type)
+{
+    if (!m_context)
+        return;
+    if (QObject *manager = m_context->contextProperty(QStringLiteral("QmlSignalManager")).value<QObject *>())
+        QMetaObject::invokeMethod(manager, "showToast", Q_ARG(QString, text), Q_ARG(QString, QString()),
+                                  Q_ARG(int, type));
+}
+
+QString HostAnswers::unavailableText()
+{
+    return QStringLiteral("该功能在此处不可用");
+}
+
+void HostAnswers::unavailable()
+{
+    toast(unavailableText());
+}
+
+void HostAnswers::after(int ms, const QJSValue &function)
+{
+    if (!function.isCallable()) {
+        report(QStringLiteral("answers: after() needs a function"));
+        return;
+    }
+    QTimer::singleShot(ms, this, [this, function] {
+        QJSValue callable = function;
+        const QJSValue result = callable.call();
+        if (result.isError())
+            report(QStringLiteral("answers: %1 (line %2)")
+                           .arg(result.toString(), result.property(QStringLiteral("lineNumber")).toString()));
+    });
+}

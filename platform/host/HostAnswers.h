@@ -1,0 +1,89 @@
+#pragma once
+// The outside logic's answers to the views, as the running client and the road
+// tests see them. The fakes only record what a view calls (CallLog); here the
+// host follows that log and does what the outside logic would do next, so a
+// user's road goes on: raise a pop-up flag, emit a signal, fill a list, change
+// a seat, or show a toast where the answer lies wholly outside the client.
+//
+// One table per context object: platform/host/answers/<contextObject>Answers.qml
+// (qrc:/host/answers/), a QtObject created in the engine's context, so it
+// reaches every context object by name (the suffix keeps the table's own type
+// name from hiding the context object inside the tables' folder). Each function of the table whose name
+// does not start with "_" is the answer to the fake's method of that name and
+// is called with the call's arguments (missing ones undefined) right after the
+// fake recorded it. Properties and "_" helpers are the table's own state.
+//
+// A table's optional `property string calls` names the objects it answers in
+// the call log when they differ from its file name (a regular expression,
+// e.g. "templateModel\\.seatModels\\[\\d+\\]"); `hostAnswers.caller` is then
+// the object of the call being answered.
+//
+// A table is checked when it is installed: an action the fake does not have
+// is a problem, as is a function handed to after() that throws; problems are
+// printed, kept (problems()) and signalled, and the tests fail on them. An
+// answer that throws is reported by the engine as any QML error is.
+//
+// Tables and context objects reach the helpers through the context property
+// "hostAnswers": toast(text), unavailable(), after(ms, function).
+#include <QJSValue>
+#include <QObject>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QVariantList>
+#include <QVector>
+
+class QQmlContext;
+class QQmlEngine;
+
+class HostAnswers : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString caller READ caller CONSTANT)
+public:
+    // Loads every table into context (the engine's root context when null),
+    // after Host::install set the fakes there. Lives as long as the engine.
+    // folder: where the tables are (tests give their own).
+    static HostAnswers *install(QQmlEngine *engine, QQmlContext *context = nullptr,
+                                const QString &folder = QStringLiteral(":/host/answers"));
+
+    QString caller() const { return m_caller; }
+
+    // Every action the tables answer, as "object.method" (object: the
+    // table's name), sorted.
+    Q_INVOKABLE QStringList actions() const;
+
+    // The toast of the main window (QmlSignalManager.showToast).
+    Q_INVOKABLE void toast(const QString &text, int type = 0);
+    // The answer lies outside this client (a payment, a web page, a stream).
+    Q_INVOKABLE void unavailable();
+    // Calls function once after ms milliseconds, unless the engine is gone.
+    Q_INVOKABLE void after(int ms, const QJSValue &function);
+
+    static QString unavailableText();
+
+    QStringList problems() const { return m_problems; }
+
+signals:
+    void problem(const QString &text);
+    // An action was answered (for tests that wait for an answer).
+    void answered(const QString &object, const QString &method);
+
+private:
+    HostAnswers(QQmlEngine *engine, QQmlContext *context);
+    void load(const QString &folder);
+    void report(const QString &text);
+    void onCall(const QString &object, const QString &method, const QVariantList &args);
+
+    struct Table {
+        QString name;
+        QRegularExpression calls; // invalid: answers calls of `name` only
+        QObject *answers = nullptr;
+    };
+
+    QQmlEngine *m_engine;
+    QPointer<QQmlContext> m_context;
+    QVector<Table> m_tables;
+    QString m_caller;
+    QStringList m_problems;
+    int m_depth = 0;
+};

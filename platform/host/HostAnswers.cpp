@@ -2,13 +2,16 @@
 
 #include "CallLog.h"
 
+#include <QApplication>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -192,4 +195,64 @@ void HostAnswers::after(int ms, const QJSValue &function)
             report(QStringLiteral("answers: %1 (line %2)")
                            .arg(result.toString(), result.property(QStringLiteral("lineNumber")).toString()));
     });
+}
+
+void HostAnswers::callBack(QJSValue function, const QString &path)
+{
+    const QJSValue result = function.call({QJSValue(path)});
+    if (result.isError())
+        report(QStringLiteral("answers: %1 (line %2)")
+                       .arg(result.toString(), result.property(QStringLiteral("lineNumber")).toString()));
+}
+
+void HostAnswers::choosePicture(const QJSValue &function)
+{
+    choose(Chooser::Picture, QString(), function);
+}
+
+void HostAnswers::chooseFolder(const QString &start, const QJSValue &function)
+{
+    choose(Chooser::Folder, start, function);
+}
+
+void HostAnswers::choose(Chooser kind, const QString &start, const QJSValue &function)
+{
+    if (!function.isCallable()) {
+        report(QStringLiteral("answers: a chooser needs a function"));
+        return;
+    }
+    if (m_dialogAnswer.isValid()) {
+        const QString answer = m_dialogAnswer.toString();
+        QTimer::singleShot(0, this, [this, function, answer] { callBack(function, answer); });
+        return;
+    }
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        report(QStringLiteral("answers: no desktop chooser without a widget application"));
+        return;
+    }
+    // Not modal to the whole application: the client keeps running while
+    // the user looks for a file, and the callback runs when the chooser ends.
+    auto *dialog = new QFileDialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (kind == Chooser::Picture) {
+        dialog->setWindowTitle(QStringLiteral("选择图片"));
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        dialog->setNameFilter(QStringLiteral("图片 (*.png *.jpg *.jpeg *.gif *.bmp *.webp)"));
+    } else {
+        dialog->setWindowTitle(QStringLiteral("选择文件夹"));
+        dialog->setFileMode(QFileDialog::Directory);
+        dialog->setOption(QFileDialog::ShowDirsOnly);
+        dialog->setDirectory(start);
+    }
+    auto done = std::make_shared<bool>(false);
+    connect(dialog, &QFileDialog::fileSelected, this, [this, function, done](const QString &path) {
+        *done = true;
+        callBack(function, path);
+    });
+    connect(dialog, &QFileDialog::rejected, this, [this, function, done] {
+        if (!*done)
+            callBack(function, QString());
+    });
+    connect(this, &QObject::destroyed, dialog, &QObject::deleteLater);
+    dialog->open();
 }

@@ -24,7 +24,10 @@
 // answer that throws is reported by the engine as any QML error is.
 //
 // Tables and context objects reach the helpers through the context property
-// "hostAnswers": toast(text), unavailable(), after(ms, function).
+// "hostAnswers": toast(text), unavailable(), after(ms, function), and the
+// desktop's choosers choosePicture(function) and chooseFolder(start, function),
+// which call back with the chosen path, or "" when the user cancels. A test
+// sets `dialogAnswer`: no chooser shows and the callback gets it next turn.
 #include <QJSValue>
 #include <QObject>
 #include <QPointer>
@@ -39,6 +42,7 @@ class HostAnswers : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString caller READ caller CONSTANT)
+    Q_PROPERTY(QVariant dialogAnswer MEMBER m_dialogAnswer)
 public:
     // Loads every table into context (the engine's root context when null),
     // after Host::install set the fakes there. Lives as long as the engine.
@@ -58,6 +62,10 @@ public:
     Q_INVOKABLE void unavailable();
     // Calls function once after ms milliseconds, unless the engine is gone.
     Q_INVOKABLE void after(int ms, const QJSValue &function);
+    // A picture file of the user's (PNG, JPEG, GIF, BMP, WebP).
+    Q_INVOKABLE void choosePicture(const QJSValue &function);
+    // A folder, starting at start.
+    Q_INVOKABLE void chooseFolder(const QString &start, const QJSValue &function);
 
     static QString unavailableText();
 
@@ -72,6 +80,9 @@ private:
     HostAnswers(QQmlEngine *engine, QQmlContext *context);
     void load(const QString &folder);
     void report(const QString &text);
+    void callBack(QJSValue function, const QString &path);
+    enum class Chooser { Picture, Folder };
+    void choose(Chooser kind, const QString &start, const QJSValue &function);
     void onCall(const QString &object, const QString &method, const QVariantList &args);
 
     struct Table {
@@ -85,5 +96,6 @@ private:
     QVector<Table> m_tables;
     QString m_caller;
     QStringList m_problems;
+    QVariant m_dialogAnswer;
     int m_depth = 0;
 };

@@ -9,6 +9,9 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QUrl>
 #include <QJsonDocument>
 #include <QMetaProperty>
 
@@ -58,6 +61,8 @@ ImModelLayer::ImModelLayer(IM *im, QQmlContext *context, QObject *parent)
                     metaObject()->method(metaObject()->indexOfMethod("onShown()")));
     }
     updateRedPoint();
+    if (m_context)
+        m_context->setContextProperty(QStringLiteral("imModelLayer"), this);
 }
 
 QString ImModelLayer::sendExtension()
@@ -259,4 +264,122 @@ void ImModelLayer::updateRedPoint()
 QObject *ImModelLayer::contextObject(const QString &name) const
 {
     return m_context ? m_context->contextProperty(name).value<QObject *>() : nullptr;
+}
+
+namespace {
+// A sent picture shows at most this big in the list, keeping its shape.
+constexpr int kPictureSide = 240;
+
+void toast(QQmlContext *context, const QString &text)
+{
+    if (!context)
+        return;
+    if (QObject *manager = context->contextProperty(QStringLiteral("QmlSignalManager")).value<QObject *>())
+        QMetaObject::invokeMethod(manager, "showToast", Q_ARG(QString, text), Q_ARG(QString, QString()), Q_ARG(int, 0));
+}
+} // namespace
+
+std::function<void(int, QString)> ImModelLayer::onMediaAck(const ImFakeSessions::Message &row, const QString &lastText)
+{
+    auto *detail = qobject_cast<SessionDetailManager *>(contextObject(QStringLiteral("sessionDetailManager")));
+    const QString appId = detail->currentSessionAppid();
+    const QString sessionId = detail->currentSessionId();
+    const QPointer<ImModelLayer> self(this);
+    return [self, appId, sessionId, row, lastText](int code, QString) {
+        QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, appId, sessionId, row, lastText, code] {
+                    if (self)
+                        self->mediaAcknowledged(appId, sessionId, row, lastText, code);
+                },
+                Qt::QueuedConnection);
+    };
+}
+
+void ImModelLayer::mediaAcknowledged(const QString &appId, const QString &sessionId, ImFakeSessions::Message row,
+                                     const QString &lastText, int code)
+{
+    if (code != kSent) {
+        qInfo("im model: a message was not sent, code %d", code);
+        toast(m_context, QStringLiteral("发送失败"));
+        return;
+    }
+    auto *detail = qobject_cast<SessionDetailManager *>(contextObject(QStringLiteral("sessionDetailManager")));
+    if (!detail)
+        return;
+    if (MsgListModel *messages = detail->openSessions()->messagesOf(appId, sessionId)) {
+        row.self = true;
+        row.time = QDateTime::currentMSecsSinceEpoch();
+        messages->appendMessage(row, MsgListModel::selfAvatar());
+        emit messages->sigScrollToBottom();
+    }
+    const int tab = tabOf(appId);
+    auto *manager = tab >= 0 ? qobject_cast<SessionManager *>(contextObject(QString::fromLatin1(kManagers[tab])))
+                             : nullptr;
+    if (auto *sessions = manager ? qobject_cast<SessionListModel *>(manager->listModel()) : nullptr) {
+        if (const ImFakeSessions::Session *session = sessions->session(sessionId))
+            sessions->messageArrived(sessionId, session->nickName, lastText,
+                                     timeText(QDateTime::currentMSecsSinceEpoch()), false);
+    }
+}
+
+bool ImModelLayer::sendImage(const QString &path)
+{
+    auto *detail = qobject_cast<SessionDetailManager *>(contextObject(QStringLiteral("sessionDetailManager")));
+    if (!detail || detail->currentSessionId().isEmpty())
+        return false;
+    const QString file = QUrl(path).isLocalFile() ? QUrl(path).toLocalFile() : path;
+    QImageReader reader(file);
+    QSize size = reader.size();
+    if (!reader.canRead() || !size.isValid() || size.isEmpty()) {
+        qInfo("im model: the chosen picture cannot be read");
+        toast(m_context, QStringLiteral("图片无法打开"));
+        return false;
+    }
+    ImFakeSessions::Message row;
+    row.type = 6;
+    const QSize shown = size.scaled(QSize(kPictureSide, kPictureSide), Qt::KeepAspectRatio);
+    const QSize drawn = size.width() > kPictureSide || size.height() > kPictureSide ? shown : size;
+    row.fields = {{QStringLiteral("path"), QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString()},
+                  {QStringLiteral("width"), drawn.width()},
+                  {QStringLiteral("height"), drawn.height()}};
+    return m_im->SendImage(detail->currentSessionId(), QFileInfo(file).absoluteFilePath(), size.width(),
+                           size.height(), sendExtension(), onMediaAck(row, QStringLiteral("[图片]")));
+}
+
+bool ImModelLayer::sendSticker(const QString &catalog, const QString &chartlet, const QString &picture)
+{
+    auto *detail = qobject_cast<SessionDetailManager *>(contextObject(QStringLiteral("sessionDetailManager")));
+    if (!detail || detail->currentSessionId().isEmpty())
+        return false;
+    ImFakeSessions::Message row;
+    row.type = 5;
+    row.fields = {{QStringLiteral("stickerPath"), picture}};
+    return m_im->SendSticker(detail->currentSessionId(), catalog, chartlet, sendExtension(),
+                             onMediaAck(row, QStringLiteral("[表情]")));
+}
+
+bool ImModelLayer::sendGift(const QString &giftId, const QString &name, const QString &picture)
+{
+    auto *detail = qobject_cast<SessionDetailManager *>(contextObject(QStringLiteral("sessionDetailManager")));
+    if (!detail || detail->currentSessionId().isEmpty())
+        return false;
+    // A gift is bought and delivered by the service, which then writes the
+    // gift message to both sides; the demo service takes every gift at once.
+    qInfo("im model: gift %s sent", qPrintable(giftId));
+    ImFakeSessions::Message row;
+    row.type = 8;
+    row.fields = {{QStringLiteral("giftImgUrl"), picture}, {QStringLiteral("msg"), QStringLiteral("送出%1").arg(name)}};
+    mediaAcknowledged(detail->currentSessionAppid(), detail->currentSessionId(), row, QStringLiteral("[礼物]"), kSent);
+    return true;
+}
+
+void ImModelLayer::clearHistory()
+{
+    auto *detail = qobject_cast<SessionDetailManager *>(contextObject(QStringLiteral("sessionDetailManager")));
+    if (!detail || detail->currentSessionId().isEmpty())
+        return;
+    if (MsgListModel *messages = detail->openSessions()->messagesOf(detail->currentSessionAppid(),
+                                                                    detail->currentSessionId()))
+        messages->clear();
 }

@@ -22,9 +22,17 @@
 //   at or before its time as read ("已读").
 // - The navigation bar's red dot (msgRedPointVisible of mainView) shows
 //   while any of the three session managers counts unread messages.
+// - The session page's buttons (answered by answers/detailModelAnswers.qml
+//   through the context property "imModelLayer"): a picture the user chose is
+//   sent with IM::SendImage and a sticker with IM::SendSticker, each shown as
+//   the user's own message on its acknowledgement (a refused one: a toast); a
+//   gift is the service's business (bought and delivered there), taken at
+//   once here and shown as the user's gift message. The menu's
+//   "清空聊天记录" empties the shown session's messages here.
 // Texts are escaped before they become the messages' rich `showText`.
 // System messages show nothing here.
 #include <IM.h>
+#include <ImFakeSessions.h>
 
 #include <QHash>
 #include <QJsonObject>
@@ -47,6 +55,14 @@ public:
     // The extension JSON of a one-to-one text: no server extension, no push.
     static QString sendExtension();
 
+    // The shown session's picture, sticker or gift; false when nothing could
+    // be sent (no session shown, a picture that cannot be read).
+    Q_INVOKABLE bool sendImage(const QString &path);
+    Q_INVOKABLE bool sendSticker(const QString &catalog, const QString &chartlet, const QString &picture);
+    Q_INVOKABLE bool sendGift(const QString &giftId, const QString &name, const QString &picture);
+    // Empties the shown session's messages.
+    Q_INVOKABLE void clearHistory();
+
 private slots:
     // The message centre shows a session: it is read.
     void onShown();
@@ -58,6 +74,11 @@ private:
     void onCall(const QString &object, const QString &method, const QVariantList &args);
     void send(const QString &text);
     void onSendAck(const QString &appId, const QString &sessionId, const QString &text, int code);
+    // Appends row to the session on a successful acknowledgement (done
+    // comes from the im library's worker thread; this hops to the GUI thread).
+    std::function<void(int, QString)> onMediaAck(const ImFakeSessions::Message &row, const QString &lastText);
+    void mediaAcknowledged(const QString &appId, const QString &sessionId, ImFakeSessions::Message row,
+                           const QString &lastText, int code);
     bool isShown(const QString &appId, const QString &sessionId) const;
     void updateRedPoint();
     QObject *contextObject(const QString &name) const;

@@ -107,7 +107,9 @@ QVariantMap ImFakeMessage::blank()
 
 void ImFakeMessage::openImage()
 {
-    record(QStringLiteral("openImage"));
+    // The picture goes with the call: the outside logic opens it.
+    CallLog::instance()->record(QStringLiteral("MsgModel"), QStringLiteral("openImage"),
+                                {value(QStringLiteral("path"))});
 }
 
 void ImFakeMessage::onClicked()

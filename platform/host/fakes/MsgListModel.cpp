@@ -46,6 +46,17 @@ void MsgListModel::appendMessage(const ImFakeSessions::Message &message, const Q
     endInsertRows();
 }
 
+void MsgListModel::clear()
+{
+    beginResetModel();
+    for (const Row &row : qAsConst(m_rows)) {
+        row.message->deleteLater();
+        row.sender->deleteLater();
+    }
+    m_rows.clear();
+    endResetModel();
+}
+
 QList<QObject *> MsgListModel::ownMessagesUntil(qint64 time) const
 {
     QList<QObject *> out;

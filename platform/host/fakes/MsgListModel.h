@@ -30,6 +30,8 @@ public:
 
     // For the model layer: a new last row (sender: the avatar of its sender).
     void appendMessage(const ImFakeSessions::Message &message, const QString &senderAvatar);
+    // Empties the list (the session's history was cleared).
+    void clear();
     // The message objects of the local user's messages sent at or before
     // time (ms since 1970; the sample history counts as sent at 0).
     QList<QObject *> ownMessagesUntil(qint64 time) const;

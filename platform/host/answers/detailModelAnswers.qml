@@ -1,0 +1,47 @@
+import QtQuick 2.12
+
+// What the message centre's model layer does for the buttons of a session
+// page: its menu, the sticker and gift choosers open at the button, and a
+// chosen picture, sticker or gift goes out through the im library
+// (imModelLayer, the host's model layer).
+QtObject {
+    property var _windows: ({})
+
+    function showMenu(point) {
+        _open("windows/SessionMenu.qml", point.x, point.y)
+    }
+
+    function openEmoji(point) {
+        _open("windows/StickerChooser.qml", point.x, point.y, true)
+    }
+
+    function openImageSelect(point) {
+        hostAnswers.choosePicture(function(path) {
+            if (path !== "")
+                imModelLayer.sendImage(path)
+        })
+    }
+
+    function openGift(point) {
+        _open("windows/GiftChooser.qml", point.x, point.y, true)
+    }
+
+    // One window of each kind, made on first use; above: it opens over the
+    // point (the buttons under the input), else under it (the header's menu).
+    function _open(url, x, y, above) {
+        var window = _windows[url]
+        if (!window) {
+            var component = Qt.createComponent(url)
+            window = component.createObject(null)
+            if (!window) {
+                console.warn(component.errorString())
+                return
+            }
+            _windows[url] = window
+        }
+        window.x = x
+        window.y = above ? y - window.height - 4 : y
+        window.show()
+        window.requestActivate()
+    }
+}

@@ -2,6 +2,7 @@
 // under "qrc:/resource/" is in the bundle, literal names and composed ones
 // ("img_" + digit + ".png") alike, and every picture of the picture tables
 // opens at its table size (animations with more than one frame).
+#include <QColor>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -20,6 +21,7 @@ struct TableLine
     QString source;
     QSize size;
     QString where;  // table file and line number
+    QString style;
 };
 
 // The values of a path's brace group; empty when it has none.
@@ -69,7 +71,7 @@ QVector<TableLine> readTables()
             const QStringList wh = fields.value(2).split(QLatin1Char('x'));
             lines.push_back({fields.value(0), fields.value(1),
                              QSize(wh.value(0).toInt(), wh.value(1).toInt()),
-                             QStringLiteral("%1:%2").arg(name).arg(number)});
+                             QStringLiteral("%1:%2").arg(name).arg(number), fields.value(3)});
         }
     }
     return lines;
@@ -256,6 +258,61 @@ private slots:
             }
             QVERIFY2(changes, "every frame is the same");
         }
+    }
+
+    // A picture whose line carries words (label=TEXT@x,y/size/#colour) shows
+    // them: around each label's centre, across the width its words take,
+    // enough pixels are near the label's colour and are not there on the
+    // same picture drawn without its words.
+    void labelledPictureShowsItsWords_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPointF>("centre");
+        QTest::addColumn<qreal>("size");
+        QTest::addColumn<QColor>("colour");
+        static const QRegularExpression label(QStringLiteral("label=([^@ ]+)@([-\\d.]+),([-\\d.]+)/([\\d.]+)/(#[0-9A-Fa-f]+)"));
+        int labelled = 0;
+        for (const TableLine &line : readTables()) {
+            auto it = label.globalMatch(line.style);
+            while (it.hasNext()) {
+                const QRegularExpressionMatch m = it.next();
+                const QString text = m.captured(1).replace(QLatin1Char('~'), QLatin1Char(' '));
+                QTest::newRow(qPrintable(line.where + QLatin1Char(' ') + text))
+                        << line.path << text << QPointF(m.captured(2).toDouble(), m.captured(3).toDouble())
+                        << m.captured(4).toDouble() << QColor(m.captured(5));
+                ++labelled;
+            }
+        }
+        if (!labelled)
+            QSKIP("no picture carries words");
+    }
+
+    void labelledPictureShowsItsWords()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, text);
+        QFETCH(QPointF, centre);
+        QFETCH(qreal, size);
+        QFETCH(QColor, colour);
+        const QImage picture = QImage(QStringLiteral(":/resource/") + path).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!picture.isNull());
+        // The words' box: as wide as their characters, as high as their size.
+        const qreal width = text.size() * size;
+        const QRect box = QRectF(centre.x() - width / 2, centre.y() - size / 2, width, size).toAlignedRect()
+                                  .intersected(picture.rect());
+        QVERIFY2(!box.isEmpty(), "the words lie outside the picture");
+        int near = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor c = QColor::fromRgba(picture.pixel(x, y));
+                if (c.alpha() > 200 && qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40
+                    && qAbs(c.blue() - colour.blue()) < 40)
+                    ++near;
+            }
+        }
+        // Glyph strokes cover at least a few pixels a character.
+        QVERIFY2(near >= text.size() * 4, qPrintable(QStringLiteral("%1 pixels in the words' colour").arg(near)));
     }
 };
 

@@ -49,6 +49,15 @@ struct Style
     qreal opacity = 1;
     QRectF box;                  // where the drawing goes; the whole picture if empty
     QPointF glyphAt{-1, -1};     // the glyph's top left; centred if unset
+    struct Label
+    {
+        QString text;
+        QPointF centre;
+        qreal size = 14;
+        QColor colour;
+        bool bold = false;
+    };
+    QVector<Label> labels;       // words written over the picture
 };
 
 [[noreturn]] void fail(const QString &message)
@@ -63,6 +72,27 @@ QColor colour(const QString &text)
     if (!c.isValid())
         fail(QStringLiteral("not a colour: \"%1\"").arg(text));
     return c;
+}
+
+// label=TEXT@x,y/size/#colour[/bold]: TEXT ("~" for a space) centred on (x, y).
+Style::Label parseLabel(const QString &token, const QString &value)
+{
+    const int at = value.lastIndexOf(QLatin1Char('@'));
+    const QStringList parts = at < 0 ? QStringList() : value.mid(at + 1).split(QLatin1Char('/'));
+    const QStringList xy = parts.value(0).split(QLatin1Char(','));
+    bool okX = false, okY = false, okSize = false;
+    Style::Label label;
+    label.text = value.left(at).replace(QLatin1Char('~'), QLatin1Char(' '));
+    if (parts.size() >= 3 && xy.size() == 2) {
+        label.centre = QPointF(xy[0].toDouble(&okX), xy[1].toDouble(&okY));
+        label.size = parts[1].toDouble(&okSize);
+    }
+    if (label.text.isEmpty() || !okX || !okY || !okSize || parts.size() > 4
+        || (parts.size() == 4 && parts[3] != QLatin1String("bold")))
+        fail(QStringLiteral("\"%1\" wants label=TEXT@x,y/size/#colour[/bold]").arg(token));
+    label.colour = colour(parts[2]);
+    label.bold = parts.size() == 4;
+    return label;
 }
 
 Style parseStyle(const QString &text)
@@ -135,6 +165,8 @@ Style parseStyle(const QString &text)
             s.glyphAt = QPointF(v[0].toDouble(), v[1].toDouble());
         } else if (key == QLatin1String("opacity")) {
             s.opacity = number();
+        } else if (key == QLatin1String("label")) {
+            s.labels << parseLabel(token, value);
         } else {
             fail(QStringLiteral("unknown style key \"%1\"").arg(key));
         }
@@ -294,6 +326,22 @@ void paintText(QPainter &p, const QRectF &area, const QString &text, const Style
     p.setFont(font);
     p.setPen(s.tint);
     p.drawText(area, Qt::AlignCenter, text);
+}
+
+// The picture's words, in the bundle's Chinese face.
+void paintLabels(QPainter &p, const Style &s)
+{
+    for (const Style::Label &label : s.labels) {
+        QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+        font.setPixelSize(qRound(label.size));
+        font.setWeight(label.bold ? QFont::Bold : QFont::Normal);
+        const QFontMetricsF metrics(font);
+        QRectF box(QPointF(0, 0), QSizeF(metrics.horizontalAdvance(label.text) + 2, metrics.height()));
+        box.moveCenter(label.centre);
+        p.setFont(font);
+        p.setPen(label.colour);
+        p.drawText(box, Qt::AlignCenter, label.text);
+    }
 }
 
 // One frame of an animation, at phase t in [0, 1).
@@ -475,6 +523,8 @@ int main(int argc, char **argv)
     } else {
         fail(QStringLiteral("unknown source \"%1\" (icon:, text:, shape, bubble, gif:)").arg(source));
     }
+    p.resetTransform();
+    paintLabels(p, style);
     p.end();
 
     QImageWriter writer(output, suffix == QLatin1String("ico") ? "ico" : QByteArray());

@@ -3,6 +3,7 @@ import QtTest 1.12
 import "qrc:/qml/IM/sessionList"
 import "qrc:/qml/MainSpace/BossOrderRecord"
 import "qrc:/qml/ChatRoom/PopupWindow"
+import "qrc:/qml/MainSpace/SearchPage"
 
 // Views that show a model value and let the user act on it: after the user's
 // action the view still follows the model (act, then change the model, then
@@ -32,6 +33,49 @@ Item {
         id: summonComponent
 
         CreatePremade {}
+    }
+
+    // The found users, on rows a test can change (the list's fake answers
+    // no follow of a user it does not hold).
+    ListModel {
+        id: userRows
+    }
+
+    Component {
+        id: searchUserComponent
+
+        SearchUser {
+            width: 480
+            height: 300
+            model: userRows
+        }
+    }
+
+    // Stands for the message list's delegate.
+    Component {
+        id: feedRowComponent
+
+        Item {
+            property alias row: delegate
+
+            width: 480
+            height: 400
+
+            Loader {
+                id: delegate
+
+                property var itemData
+                property real proMaxWidth: 400
+                property var proNicknameTaillight: ""
+                property var proListViewModel: null
+            }
+        }
+    }
+
+    ListModel {
+        id: talentRows
+
+        ListElement { uid: "30000"; avatar: "qrc:/host/sample/avatar.png"; nickname: "达人"; categoryLabelImg: ""; price: "120" }
     }
 
     TestCase {
@@ -91,6 +135,22 @@ Item {
             var all = createPremade.selected.slice()
             all[createPremade.tagKeys.indexOf(key)] = choices
             createPremade.selected = all
+        }
+
+        function userCard(followed) {
+            userRows.clear()
+            userRows.append({ uid1: "42", hvlNo1: "4242", gender1: 1, name1: "用户", avartar1: "",
+                              followed1: followed, diamondLevel1: 0, diamondVipIcon1: "" })
+            var grid = createTemporaryObject(searchUserComponent, scene)
+            verify(grid !== null)
+            grid.forceLayout()
+            waitForRendering(grid)
+            return part(grid, "user_42")
+        }
+
+        function payData(balance) {
+            return { contractId: "C1", payStatus: "1", balanceStatus: balance, bossUid: "20002", orderPrice: "240",
+                     zvBalance: "500", diamondBalance: "1200", payTalenter: talentRows }
         }
 
         function init() {
@@ -258,6 +318,55 @@ Item {
                         var config = condition(window, "level")
                         compare([config.begin, config.end], [0, 1])
                     }
+                },
+                {
+                    tag: "found user's follow state, after signalFollow",
+                    make: function() { return userCard(false) },
+                    act: function(card) {
+                        searchViewModel.modelUser.signalFollow("42", true)
+                        verify(card.followed)
+                    },
+                    // The list takes the follow, then the user is unfollowed elsewhere.
+                    change: function() {
+                        userRows.setProperty(0, "followed1", true)
+                        userRows.setProperty(0, "followed1", false)
+                    },
+                    check: function(card) {
+                        verify(!card.followed)
+                        compare(part(card, "followButton").text, "关注")
+                    }
+                },
+                {
+                    tag: "found user's follow button, after a click",
+                    make: function() { return userCard(true) },
+                    act: function(card) {
+                        var button = part(card, "followButton")
+                        mouseClick(button)
+                        compare(fakeCallLog.lastArgs("searchViewModel.modelUser", "followUser"), ["42", true])
+                        verify(button.checked, "the state, until the list changes it")
+                    },
+                    change: function() { userRows.setProperty(0, "followed1", false) },
+                    check: function(card) { verify(!part(card, "followButton").checked) }
+                },
+                {
+                    tag: "order confirmation's balance, after sigBalanceStatus",
+                    make: function() {
+                        var host = createTemporaryObject(feedRowComponent, scene)
+                        verify(host !== null)
+                        host.row.itemData = payData("1")
+                        host.row.source = "qrc:/qml/ChatRoom/MsgList/BossPayMsg.qml"
+                        compare(host.row.status, Loader.Ready)
+                        return host
+                    },
+                    act: function(host) {
+                        PushVoiceQmlModel.sigBalanceStatus("C1", "0")
+                        compare(host.row.item.orderbalanceStatus, "0")
+                    },
+                    change: function(host) { host.row.itemData = payData("2") },
+                    check: function(host) {
+                        compare(host.row.item.orderbalanceStatus, "2")
+                        compare(part(host.row.item, "payButton").textStr, "确认支付")
+                    }
                 }
             ]
         }
@@ -265,7 +374,7 @@ Item {
         function test_followsTheModel(data) {
             var view = data.make()
             data.act(view)
-            data.change()
+            data.change(view)
             data.check(view)
         }
     }

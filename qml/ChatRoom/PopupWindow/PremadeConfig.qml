@@ -72,6 +72,8 @@ Column {
 
     // The introduction shown: the one at descIndex, else the model's choice.
     function introText() {
+        if (!isIntro)
+            return ""
         return descIndex >= 0 && descIndex < choices ? String(tagList[descIndex]) : firstSelectedIntro()
     }
 
@@ -90,11 +92,14 @@ Column {
     function nextIntro() {
         if (choices === 0)
             return
+        var before = introField.text
         var next = descIndex + 1 >= choices ? 0 : descIndex + 1
+        if (next !== descIndex)
+            descIndex = next
+        else // The same one again: typed over, it shows again.
+            introField.text = Qt.binding(function() { return root.introText() })
         // A changed text tells the model by itself; an unchanged one is told here.
-        var unchanged = introField.text === String(tagList[next])
-        descIndex = next
-        if (unchanged)
+        if (introField.text === before)
             createPremade.chooseTag(tagKey, introField.text)
     }
 
@@ -254,7 +259,7 @@ Column {
         verticalAlignment: Text.AlignVCenter
         color: "#FFE8E8E9"
         font.pixelSize: 14
-        text: root.isIntro ? root.introText() : ""
+        text: root.introText()
         background: Rectangle {
             color: "#FF333439"
         }

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 import "../../Common"
 
 // The emoji panel's tab strip: one button per emoji tab. Tab 0 is the page of
@@ -13,6 +14,11 @@ Item {
     function selectTabIndex(index, tabName) {
         currentIndex = index
         currentTabName = index === 0 ? "" : tabName
+    }
+
+    // One tab is always the chosen one: a click on it leaves it chosen.
+    ButtonGroup {
+        id: tabGroup
     }
 
     ListView {
@@ -39,6 +45,7 @@ Item {
                 height: 40
                 padding: 0
                 checked: index === root.checkedIndex
+                ButtonGroup.group: tabGroup
 
                 background: Rectangle {
                     radius: 4

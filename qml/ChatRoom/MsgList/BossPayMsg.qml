@@ -11,7 +11,8 @@ Rectangle {
 
     // The embedded coin pay window reads the payment state by this name.
     property string orderpaystatus: itemData.payStatus
-    property string orderbalanceStatus: itemData.balanceStatus
+    // Bound to the row below: sigBalanceStatus sets it by assignment.
+    property string orderbalanceStatus
     property string ordercontractId: itemData.contractId
 
     function pay() {
@@ -177,6 +178,14 @@ Rectangle {
     ZvCoinPayView {
         id: coinPay
         objectName: "coinPay"
+    }
+
+    // Follows the row again whenever the row changes, also after
+    // sigBalanceStatus set it.
+    Binding {
+        target: root
+        property: "orderbalanceStatus"
+        value: itemData.balanceStatus
     }
 
     Connections {

@@ -56,6 +56,7 @@ AutoCloseAWindow {
                         model: createPremade.configCount
 
                         PremadeConfig {
+                            id: config
                             objectName: "config" + index
                             width: parent.width
                             tagKey: createPremade.tagKeys[index] || ""
@@ -63,8 +64,19 @@ AutoCloseAWindow {
                             tagList: createPremade.tagLists[index] || []
                             isMulti: !!createPremade.isMultis[index]
                             selected: createPremade.selected[index] || []
-                            begin: createPremade.levelBegin
-                            end: createPremade.levelEnd
+
+                            // A click on a rank sets the range by assignment; it
+                            // follows the stored range again whenever that changes.
+                            Binding {
+                                target: config
+                                property: "begin"
+                                value: createPremade.levelBegin
+                            }
+                            Binding {
+                                target: config
+                                property: "end"
+                                value: createPremade.levelEnd
+                            }
                         }
                     }
                 }

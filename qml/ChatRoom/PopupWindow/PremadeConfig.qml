@@ -65,21 +65,42 @@ Column {
     function firstSelectedIntro() {
         for (var i = 0; i < choices; ++i) {
             if (isSelected(i))
-                return tagList[i]
+                return String(tagList[i])
         }
         return ""
+    }
+
+    // The introduction shown: the one at descIndex, else the model's choice.
+    function introText() {
+        if (!isIntro)
+            return ""
+        return descIndex >= 0 && descIndex < choices ? String(tagList[descIndex]) : firstSelectedIntro()
+    }
+
+    // The chosen tag of a single choice as the model has it: the last selected.
+    function selectedIndex() {
+        var chosen = -1
+        if (!isMulti) {
+            for (var i = 0; i < choices; ++i) {
+                if (isSelected(i))
+                    chosen = i
+            }
+        }
+        return chosen
     }
 
     function nextIntro() {
         if (choices === 0)
             return
-        descIndex = descIndex + 1 >= choices ? 0 : descIndex + 1
-        var text = String(tagList[descIndex])
+        var before = introField.text
+        var next = descIndex + 1 >= choices ? 0 : descIndex + 1
+        if (next !== descIndex)
+            descIndex = next
+        else // The same one again: typed over, it shows again.
+            introField.text = Qt.binding(function() { return root.introText() })
         // A changed text tells the model by itself; an unchanged one is told here.
-        if (introField.text === text)
-            createPremade.chooseTag(tagKey, text)
-        else
-            introField.text = text
+        if (introField.text === before)
+            createPremade.chooseTag(tagKey, introField.text)
     }
 
     // A new game: every choice starts again from the model. When the view is
@@ -91,17 +112,9 @@ Column {
             end = createPremade.levelEnd
         }
         descIndex = -1
-        curIndex = -1
+        curIndex = selectedIndex()
         // Many ranks share the row's 408 pixels; rounded down so it never grows past them.
         levelMargin = choices > 8 ? Math.floor((408 - 24 * choices) / (choices - 1)) : 29
-        if (!isMulti) {
-            for (var i = 0; i < choices; ++i) {
-                if (isSelected(i))
-                    curIndex = i
-            }
-        }
-        if (isIntro)
-            introField.text = firstSelectedIntro()
         for (var j = 0; j < tagButtons.count; ++j)
             tagButtons.itemAt(j).followChoice()
     }
@@ -110,6 +123,20 @@ Column {
     spacing: 12
 
     Component.onCompleted: reset(false)
+
+    // A click sets curIndex by assignment; it follows the model's choice
+    // again whenever the model changes it.
+    Binding {
+        target: root
+        property: "curIndex"
+        value: root.selectedIndex()
+    }
+
+    // The chosen tag of a single choice stays chosen when it is clicked again.
+    ButtonGroup {
+        id: singleChoice
+        exclusive: !root.isMulti
+    }
 
     Connections {
         target: createPremade
@@ -232,6 +259,7 @@ Column {
         verticalAlignment: Text.AlignVCenter
         color: "#FFE8E8E9"
         font.pixelSize: 14
+        text: root.introText()
         background: Rectangle {
             color: "#FF333439"
         }
@@ -292,10 +320,12 @@ Column {
             model: root.isLevel || root.isIntro ? [] : root.tagList
 
             Button2 {
+                id: tagButton
                 objectName: "tag" + index
                 width: 96
                 height: 28
                 checkable: true
+                ButtonGroup.group: singleChoice
                 radius: 2
                 borderWidth: 0
                 text: modelData
@@ -303,23 +333,26 @@ Column {
                 normalTextColor: "white"
                 normalBackgroundColor: "#0DFFFFFF"
                 checkedNormalBackgroundColor: "#CC16AEF0"
-                // A click toggles the box on its own; this puts it back under the choice.
                 function followChoice() {
-                    checked = Qt.binding(function() {
-                        return root.isMulti ? root.isSelected(index) : index === root.curIndex
-                    })
+                    checked = root.isMulti ? root.isSelected(index) : index === root.curIndex
                 }
 
-                Component.onCompleted: followChoice()
                 onClicked: {
                     if (root.isMulti) {
                         // The model has the last word: a refused tag stays unchecked.
                         checked = createPremade.chooseMultiTag(root.tagKey, text)
                     } else {
                         root.curIndex = index
-                        followChoice()
                         createPremade.chooseTag(root.tagKey, text)
                     }
+                }
+
+                // A click and multiExecusive set the check by assignment; it
+                // follows the choice again whenever the choice changes.
+                Binding {
+                    target: tagButton
+                    property: "checked"
+                    value: root.isMulti ? root.isSelected(index) : index === root.curIndex
                 }
             }
         }

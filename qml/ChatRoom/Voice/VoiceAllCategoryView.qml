@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 import QtQuick.Window 2.12
 import "../../Common"
 
@@ -63,6 +64,12 @@ BaseWindow {
         color: "#0DFFFFFF"
     }
 
+    // One cell stays checked: checking one unchecks the others, and a click
+    // on the checked one leaves it checked.
+    ButtonGroup {
+        id: cellGroup
+    }
+
     GridView {
         objectName: "wholeCategoryGrid"
 
@@ -83,21 +90,13 @@ BaseWindow {
             strName: model.catname
             checkid: model.catid
             btnChecked: model.catid === mainWindow.chooseId
+            ButtonGroup.group: cellGroup
             onCheckedChanged: {
                 if (!checked)
                     return
                 mainWindow.chooseId = model.catid
                 mainWindow.chooseTag = model.catname
                 mainWindow.chooseBigGod = model.biggod
-            }
-
-            // One cell stays checked: the others drop theirs.
-            Connections {
-                target: mainWindow
-                function onChooseIdChanged() {
-                    if (model.catid !== mainWindow.chooseId)
-                        checked = false
-                }
             }
         }
     }

@@ -25,9 +25,16 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 29
             names: [qsTr("Zelvani陪练"), qsTr("Quorvel语音"), qsTr("Quorvel直播")]
-            currentIndex: IMMainModel.chooseIndex
             onCurrentIndexChanged: IMMainModel.onIMPageIdSelected(currentIndex)
             Component.onCompleted: IMMainModel.onIMPageIdSelected(currentIndex)
+        }
+
+        // The tab follows the model's choice, also after a click or
+        // sigIndexChange set it (an assignment would replace a plain binding).
+        Binding {
+            target: tab
+            property: "currentIndex"
+            value: IMMainModel.chooseIndex
         }
 
         // Over the top-right corner of each tab, in tab order.

@@ -135,17 +135,15 @@ Window {
 
         // The second step: the chat button and its tip.
         property bool secondStep: false
-        // Hidden at once on the user's word, whenever the model answers.
-        property bool dismissed: false
 
+        // Hidden at once on the user's word, whenever the model answers.
         function finish() {
-            dismissed = true
+            visible = false
             BossOrderRecordModel.onStep1Disappear()
         }
 
         anchors.fill: parent
         color: "#B3000000"
-        visible: BossOrderRecordModel.step1 && !dismissed
 
         MouseArea {
             anchors.fill: parent
@@ -198,19 +196,39 @@ Window {
         }
 
         BubbleTip {
+            id: guideTip
             objectName: "guideTip"
             x: 15
             y: chatButton.y - 8 - height
-            visible: guide.secondStep
             proText: qsTr("前往聊天页,等待达人为你服务")
             bClose: true
             proHorizontalPadding: 12
             onCloseClicked: guide.finish()
         }
+
+        // Its close button hides it by assignment; it follows the step again.
+        Binding {
+            target: guideTip
+            property: "visible"
+            value: guide.secondStep
+        }
+    }
+
+    // The guide follows step1: finishing it hides it by assignment, and it
+    // shows again whenever the model raises step1 again.
+    Binding {
+        target: guide
+        property: "visible"
+        value: BossOrderRecordModel.step1
     }
 
     Connections {
         target: BossOrderRecordModel
+        // A guide raised again starts from its first step.
+        function onStep1Changed() {
+            if (BossOrderRecordModel.step1)
+                guide.secondStep = false
+        }
         function onSigWindowClose() {
             root.close()
         }

@@ -330,11 +330,18 @@ Item {
         // Its right edge 54 right of the price field's left edge, its top 119 under the field's top.
         x: cards.x + priceCard.x + priceBox.x + 54 - width
         y: cards.y + priceCard.y + priceBox.y + 119
-        visible: BossOrderRecordModel.step2
         proText: qsTr("与达人沟通后可以改动价格哦~")
         bClose: true
         proHorizontalPadding: 12
         onCloseClicked: BossOrderRecordModel.onStep2Disappear()
+    }
+
+    // The tip's close button hides it by assignment; it shows again whenever
+    // the model raises step2 again.
+    Binding {
+        target: priceTip
+        property: "visible"
+        value: BossOrderRecordModel.step2
     }
 
     TalenterSelectView {

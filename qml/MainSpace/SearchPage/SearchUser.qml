@@ -30,6 +30,7 @@ ResizableGridView {
 
         // Rows by their role names: the card's own `model` is the user list.
         UserInfoItem {
+            id: card
             objectName: "user_" + uid1
             anchors.fill: parent
             anchors.leftMargin: grid.columnSpacing / 2
@@ -41,10 +42,17 @@ ResizableGridView {
             gender: gender1
             nickname: name1
             avatar: avartar1
-            followed: followed1
             diamondLevel: diamondLevel1
             diamondVipIcon: diamondVipIcon1
             model: searchViewModel.modelUser
+
+            // The list's signalFollow sets followed by assignment; it follows
+            // the row again whenever the row changes.
+            Binding {
+                target: card
+                property: "followed"
+                value: followed1
+            }
         }
     }
 }

@@ -92,9 +92,12 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 20
         anchors.verticalCenter: parent.verticalCenter
-        // Shows the state; a click only asks the list.
+        // Shows the state; a click only asks the list. (A checked button
+        // toggles on a click even when not made checkable: put the check
+        // back under the state.)
         checkable: false
         checked: root.followed
+        onToggled: checked = Qt.binding(function() { return root.followed })
         text: root.followed ? qsTr("已关注") : qsTr("关注")
         font.weight: Font.Medium
         font.pixelSize: 14

@@ -148,6 +148,28 @@ TestCase {
         compare(fakeCallLog.lastArgs("createPremade", "chooseTag"), ["intro", "自己写的介绍"])
     }
 
+    // "换一个" after the owner typed shows the next introduction, the only one included.
+    function test_nextAfterTyping_data() {
+        return [
+            { tag: "several", intros: ["一起上分", "娱乐局"], selected: ["1", "0"], next: "一起上分" },
+            { tag: "the only one", intros: ["一起上分"], selected: ["1"], next: "一起上分" }
+        ]
+    }
+
+    function test_nextAfterTyping(data) {
+        var config = createConfig({ tagKey: "intro", tagList: data.intros, selected: data.selected })
+        var field = child(config, "intro")
+        if (data.intros.length === 1)
+            mouseClick(child(config, "nextIntro"))
+        field.forceActiveFocus()
+        field.cursorPosition = field.length
+        keyClick(Qt.Key_A)
+        fakeCallLog.clear()
+        mouseClick(child(config, "nextIntro"))
+        compare(field.text, data.next)
+        compare(fakeCallLog.lastArgs("createPremade", "chooseTag"), ["intro", data.next])
+    }
+
     // --- tags ---
 
     function test_singleTags() {

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 import "../../../Common"
 
 // The word choice: the drawer picks one of the offered words (and may pick
@@ -11,6 +12,11 @@ Item {
 
     width: 448
     height: 264
+
+    // The picked word stays picked when it is clicked again.
+    ButtonGroup {
+        id: wordGroup
+    }
 
     // A new word choice starts with none picked.
     Connections {
@@ -55,6 +61,7 @@ Item {
                         height: 60
                         checkable: true
                         checked: index === root.choosedWordIdx
+                        ButtonGroup.group: wordGroup
                         backImageNormal: "qrc:/resource/chatroom/game/guess/bg_word.png"
                         backImageHover: "qrc:/resource/chatroom/game/guess/bg_word.png"
                         backImageNormalChecked: "qrc:/resource/chatroom/game/guess/bg_word_choose.png"

@@ -57,7 +57,6 @@ TestCase {
         cell.proImgUrl = "qrc:/resource/chatroom/emoji/1.png"
         cell.proIsActive = data.active
         cell.proUnlockType = 1
-        cell.hoverEnabled = true
         if (data.hovered)
             mouseMove(cell, cell.width / 2, cell.height / 2)
         else

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtTest 1.12
+import "qrc:/qml/ChatRoom"
 import "qrc:/qml/ChatRoom/LeftArea"
 import "qrc:/qml/ChatRoom/LeftArea/MusicPlayer"
 import "qrc:/qml/ChatRoom/RightArea"
@@ -7,7 +8,8 @@ import "qrc:/qml/ChatRoom/RightArea"
 // Behaviours of the room's views that one case cannot pin down: the ranking a
 // click on the top three opens with several pages, the fast-reward panel's
 // hide timer across a second reward, seeking by releasing the progress
-// slider, and the lyric line that goes with the mini player.
+// slider, the lyric line that goes with the mini player, where the room page
+// and its left column place their overlays, and the page's animations.
 Item {
     id: scene
 
@@ -249,6 +251,115 @@ Item {
             HvlChatroomQmlModel.isPersonal = false
             MusicLogicHandler.playing = false
             MusicLogicHandler.showLyric = false
+        }
+        // --- places on the room page and its left column ---
+
+        // The children of `item` made from the document `type`.
+        function childrenOfType(item, type) {
+            var found = []
+            var all = item.data
+            for (var i = 0; i < all.length; ++i)
+                if (String(all[i]).indexOf(type + "_QMLTYPE") === 0)
+                    found.push(all[i])
+            return found
+        }
+
+        Component {
+            id: leftAreaHost
+
+            Item {
+                id: hvlChatroom
+
+                property alias area: area
+
+                width: 1280
+                height: 708
+
+                RoomLeftArea {
+                    id: area
+
+                    width: 425
+                    height: parent.height
+                }
+
+                Loader {
+                    id: categoryPanel
+                }
+            }
+        }
+
+        function test_leftColumnGameTray() {
+            var area = createTemporaryObject(leftAreaHost, scene).area
+            var trays = childrenOfType(area, "GameTray")
+            compare(trays.length, 1)
+            compare(trays[0].x, 18)
+            compare(trays[0].y, 79)
+        }
+
+        Component {
+            id: pageMaker
+
+            HvlChatRoom {
+            }
+        }
+
+        function test_roomPagePlaces_data() {
+            return [
+                { tag: "designed size", width: 1280, height: 708 },
+                { tag: "wider", width: 1500, height: 800 }
+            ]
+        }
+
+        // The page-wide banners span the page 61 below its top; the noble
+        // pop-up belongs to the page; the pop-up loader sits in its centre.
+        function test_roomPagePlaces(data) {
+            HvlChatroomQmlModel.isPersonal = false
+            mainView.chatRoomVisible = true
+            var page = createTemporaryObject(pageMaker, scene)
+            page.width = data.width
+            page.height = data.height
+            var room = child(page, "innerChatroom")
+            var banners = childrenOfType(room, "AnnouncementItem").concat(childrenOfType(room, "WorldRedPacket"))
+            compare(banners.length, 2)
+            for (var i = 0; i < banners.length; ++i) {
+                compare(banners[i].width, data.width, String(banners[i]))
+                compare(banners[i].y, 61, String(banners[i]))
+            }
+            var noble = childrenOfType(room, "NoblePopupView")
+            compare(noble.length, 1)
+            verify(noble[0].parentWin === room)
+            compare(childrenOfType(room, "CPInviteLetterView").length, 1)
+            var loaders = childrenOfType(room, "PopupLoader")
+            compare(loaders.length, 1)
+            verify(loaders[0].anchors.centerIn === room)
+        }
+
+        // The page's minimise and restore animations, as animators on the page.
+        function test_roomPageAnimations() {
+            mainView.chatRoomVisible = true
+            var page = createTemporaryObject(pageMaker, scene)
+            var room = child(page, "innerChatroom")
+            var found = []
+            for (var i = 0; i < room.data.length; ++i) {
+                var group = room.data[i]
+                if (String(group).indexOf("QQuickParallelAnimation") !== 0)
+                    continue
+                var parts = []
+                for (var j = 0; j < group.animations.length; ++j) {
+                    var a = group.animations[j]
+                    verify(a.target === room, String(a))
+                    var kind = String(a).indexOf("QQuickOpacityAnimator") === 0 ? "opacity"
+                             : String(a).indexOf("QQuickScaleAnimator") === 0 ? "scale" : String(a)
+                    parts.push(kind + " " + a.from + "->" + a.to + " " + a.duration + " " + a.easing.type)
+                }
+                parts.sort()
+                found.push(parts.join(", "))
+            }
+            found.sort()
+            compare(found, [
+                "opacity 0.5->1 300 " + Easing.OutQuad + ", scale 0->1 300 " + Easing.OutQuad,
+                "opacity 1->0.1 200 " + Easing.OutCubic + ", scale 1->0 300 " + Easing.OutCubic
+            ])
         }
     }
 }

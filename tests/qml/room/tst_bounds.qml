@@ -239,7 +239,9 @@ Item {
             HvlChatroomQmlModel.isPersonal = data.personal
             MusicLogicHandler.isCreator = data.creator
             MusicLogicHandler.playing = data.playing
-            MusicLogicHandler.showLyric = false
+            // Lyrics on while the area is made: its lines start out narrower
+            // than their margins and must still load without a warning.
+            MusicLogicHandler.showLyric = true
             var area = createTemporaryObject(flowAreaHost, scene).area
             var mini = child(area, "miniPlayer")
             var lyric = child(area, "lyric")

@@ -16,7 +16,10 @@ Scroller {
 
     content: Component {
         PlainText {
-            width: scroller.textActive ? implicitWidth : scroller.width
+            // A line laid out narrower than its margins (a list that has no
+            // width yet) gets a negative width; an eliding text set to one
+            // keeps re-laying itself out, so it is held at zero.
+            width: scroller.textActive ? implicitWidth : Math.max(0, scroller.width)
             elide: scroller.textActive ? Text.ElideNone : Text.ElideRight
             horizontalAlignment: scroller.textHorizentalAlign ? Text.AlignHCenter : Text.AlignLeft
             text: scroller.textStr

@@ -22,6 +22,8 @@ ClassAWindow {
 
     readonly property var intimateModel: chooseFriendModel ? chooseFriendModel.intimateModel : null
     readonly property int selectTagId: cpIntimateListModel.selectTagId
+    // Whether the names shown are those of the chosen tag's row.
+    property bool chosenTagShown: false
 
     function initIntimateStatu() {
         cpIntimateListModel.selectTagId = -1
@@ -73,14 +75,33 @@ ClassAWindow {
 
     onClosed: initIntimateStatu()
 
-    // A choice the model makes shows that tag's names as well.
-    onSelectTagIdChanged: {
+    // The row of the chosen tag, -1 while no row carries its id.
+    function chosenRow() {
         for (var row = 0; row < cpIntimateListModel.count; ++row) {
-            if (cpIntimateListModel.get(row).tagId === selectTagId) {
-                applyTag(row)
-                return
-            }
+            if (cpIntimateListModel.get(row).tagId === selectTagId)
+                return row
         }
+        return -1
+    }
+
+    // Whenever the choice comes to name a tag (chosen by the model, or its
+    // rows arriving after the choice), that tag's names show in its own
+    // order. A row already applied is not applied again, so a swap stays.
+    function followChoice(choiceChanged) {
+        var row = chosenRow()
+        if (row >= 0 && (choiceChanged || !chosenTagShown))
+            applyTag(row)
+        chosenTagShown = row >= 0
+    }
+
+    onSelectTagIdChanged: followChoice(true)
+
+    Connections {
+        target: cpIntimateListModel
+        function onRowsInserted() { root.followChoice(false) }
+        function onRowsRemoved() { root.followChoice(false) }
+        function onModelReset() { root.followChoice(false) }
+        function onDataChanged() { root.followChoice(false) }
     }
 
     client: Item {

@@ -6,7 +6,7 @@ import "../../Common"
 // for each side), may swap the sides, then buys and sends the request. Its
 // controller is the `intimateModel` of the chooser that holds it, reached by
 // the chooser's `chooseFriendModel`.
-ClassAWindow {
+RelationWindow {
     id: root
 
     // The invited user.

@@ -23,7 +23,7 @@ Item {
 
     Component { id: tabBar; RoomListTabBar { width: 600; model: textTabs } }
     Component { id: resultRow; SearchResultItem { width: 260; height: 56; itemType: 0 } }
-    Component { id: plainTitle; Text { font.pixelSize: 14 } }
+    Component { id: plainTitle; Text { font.pixelSize: 14; textFormat: Text.PlainText } }
 
     TestCase {
         name: "TextIdsAndTitles"
@@ -55,12 +55,15 @@ Item {
         function test_longTitleElidesKeepingHighlight_data() {
             return [
                 { tag: "long", words: "深夜电台的故事与歌声一直陪伴你到天亮的地方", cut: true },
-                { tag: "short", words: "深夜", cut: false }
+                { tag: "short", words: "深夜", cut: false },
+                { tag: "escaped markup characters", words: "深夜 <b>&\"电台\"", cut: false,
+                  escaped: "深夜 &lt;b&gt;&amp;&quot;电台&quot;" }
             ]
         }
 
         function test_longTitleElidesKeepingHighlight(data) {
-            var title = "<font color=\"#16AEF0\">" + data.words.substring(0, 2) + "</font>" + data.words.substring(2)
+            var rest = data.escaped ? data.escaped.substring(2) : data.words.substring(2)
+            var title = "<font color=\"#16AEF0\">" + data.words.substring(0, 2) + "</font>" + rest
             var row = createTemporaryObject(resultRow, scene, { title: title })
             var text = child(row, "titleText")
             compare(text.width, 260 - 16 - 36 - 8 - 16)

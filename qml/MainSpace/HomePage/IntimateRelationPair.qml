@@ -45,6 +45,25 @@ RelationWindow {
         tagRIndex = tag.tagSameType ? 0 : 1
     }
 
+    // The row of the chosen tag, -1 while no row carries its id.
+    function chosenRow() {
+        for (var row = 0; row < cpIntimateListModel.count; ++row) {
+            if (cpIntimateListModel.get(row).tagId === selectTagId)
+                return row
+        }
+        return -1
+    }
+
+    // Whenever the choice comes to name a tag (chosen by the model, or its
+    // rows arriving after the choice), that tag's names show in its own
+    // order. A row already applied is not applied again, so a swap stays.
+    function followChoice(choiceChanged) {
+        var row = chosenRow()
+        if (row >= 0 && (choiceChanged || !chosenTagShown))
+            applyTag(row)
+        chosenTagShown = row >= 0
+    }
+
     function chooseTag(row) {
         var tagId = cpIntimateListModel.get(row).tagId
         cpIntimateListModel.selectTagId = tagId
@@ -74,25 +93,6 @@ RelationWindow {
     titleBarHeight: 44
 
     onClosed: initIntimateStatu()
-
-    // The row of the chosen tag, -1 while no row carries its id.
-    function chosenRow() {
-        for (var row = 0; row < cpIntimateListModel.count; ++row) {
-            if (cpIntimateListModel.get(row).tagId === selectTagId)
-                return row
-        }
-        return -1
-    }
-
-    // Whenever the choice comes to name a tag (chosen by the model, or its
-    // rows arriving after the choice), that tag's names show in its own
-    // order. A row already applied is not applied again, so a swap stays.
-    function followChoice(choiceChanged) {
-        var row = chosenRow()
-        if (row >= 0 && (choiceChanged || !chosenTagShown))
-            applyTag(row)
-        chosenTagShown = row >= 0
-    }
 
     onSelectTagIdChanged: followChoice(true)
 

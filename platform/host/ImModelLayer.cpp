@@ -136,7 +136,12 @@ void ImModelLayer::onReceived(const QJsonObject &message, const QString &body)
         return;
     }
     const QObject *page = detail->openSessions()->detailModelOf(appId, sessionId);
+    // A reader at the end of the list is kept there; one reading older
+    // messages stays where they are.
+    const bool follow = messages->isBottom();
     messages->appendMessage(row, page->property("anotherAva").toString());
+    if (follow)
+        emit messages->sigScrollToBottom();
 }
 
 void ImModelLayer::onCall(const QString &object, const QString &method, const QVariantList &args)

@@ -37,7 +37,9 @@ Rectangle {
         anchors.top: parent.top
         anchors.topMargin: 6
         text: root.title
-        textFormat: Text.RichText
+        // Styled text keeps the service's highlight and, unlike rich text,
+        // can be elided.
+        textFormat: Text.StyledText
         color: "#FFE8E8E9"
         font.pixelSize: 14
         elide: Text.ElideRight

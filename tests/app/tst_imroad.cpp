@@ -26,6 +26,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <limits>
@@ -156,6 +157,34 @@ private slots:
             QCOMPARE(sender->property("avatar").toString(),
                      detail()->openSessions()->detailModelOf(kApp, session)->property("anotherAva").toString());
         }
+    }
+
+    // A message arriving in an open session keeps a reader at the end of
+    // its list there, as the outside model does; one reading older messages
+    // is left where they are.
+    void readerAtTheEndFollows_data()
+    {
+        QTest::addColumn<bool>("atBottom");
+        QTest::newRow("at the end") << true;
+        QTest::newRow("reading older messages") << false;
+    }
+
+    void readerAtTheEndFollows()
+    {
+        QFETCH(bool, atBottom);
+        MsgListModel *openList = open(QStringLiteral("20001"));
+        QVERIFY(openList);
+        openList->setIsBottom(atBottom);
+        QSignalSpy toBottom(openList, &MsgListModel::sigScrollToBottom);
+        const int rows = openList->rowCount();
+        emitC2c(C2CMessage::Received, compact(message(QStringLiteral("20001"), QStringLiteral("20001"),
+                                                      QStringLiteral("在吗"), QDateTime::currentMSecsSinceEpoch())));
+        QCOMPARE(openList->rowCount(), rows + 1);
+        QCOMPARE(toBottom.count(), atBottom ? 1 : 0);
+        // A session not open has no list to move.
+        emitC2c(C2CMessage::Received, compact(message(QStringLiteral("20004"), QStringLiteral("20004"),
+                                                      QStringLiteral("好的"), 0)));
+        QCOMPARE(toBottom.count(), atBottom ? 1 : 0);
     }
 
     void newSessionGetsARow()

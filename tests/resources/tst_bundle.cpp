@@ -314,6 +314,35 @@ private slots:
         // Glyph strokes cover at least a few pixels a character.
         QVERIFY2(near >= text.size() * 4, qPrintable(QStringLiteral("%1 pixels in the words' colour").arg(near)));
     }
+
+    // Pictures the views draw over their content leave most of it to show
+    // through, in every frame.
+    void overlayLetsContentShow_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("game tray shine") << QStringLiteral("chatroom/game/gameTrayBk.apng");
+    }
+
+    void overlayLetsContentShow()
+    {
+        QFETCH(QString, path);
+        QImageReader reader(QStringLiteral(":/resource/") + path);
+        QVERIFY(reader.canRead());
+        int frames = 0;
+        while (reader.canRead()) {
+            const QImage frame = reader.read().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(!frame.isNull(), qPrintable(reader.errorString()));
+            int clear = 0;
+            for (int y = 0; y < frame.height(); ++y)
+                for (int x = 0; x < frame.width(); ++x)
+                    clear += qAlpha(frame.pixel(x, y)) == 0 ? 1 : 0;
+            QVERIFY2(clear * 4 >= frame.width() * frame.height() * 3,
+                     qPrintable(QStringLiteral("frame %1: %2 of %3 pixels clear")
+                                        .arg(frames).arg(clear).arg(frame.width() * frame.height())));
+            ++frames;
+        }
+        QVERIFY(frames > 1);
+    }
 };
 
 QTEST_MAIN(tst_Bundle)

@@ -15,13 +15,6 @@ Rectangle {
     color: "#1AFFFFFF"
     visible: RoomInputAreaQmlModel.showGameBox && !TeamInviteModel.offline && (forming || playing)
 
-    CommonAnimateImage {
-        objectName: "trayGlow"
-        anchors.fill: parent
-        visible: !TeamInviteModel.front || root.playing
-        cacheSource: "qrc:/resource/chatroom/game/gameTrayBk.apng"
-    }
-
     RadiusImage {
         x: 4
         y: 4
@@ -82,6 +75,14 @@ Rectangle {
         height: 12
         visible: root.playing || (root.forming && !MemberListModel.audience)
         source: "qrc:/resource/chatroom/roomEffect/icon_textmore_white.png"
+    }
+
+    // The shine runs over the whole tray, content and all.
+    CommonAnimateImage {
+        objectName: "trayGlow"
+        anchors.fill: parent
+        visible: !TeamInviteModel.front || root.playing
+        cacheSource: "qrc:/resource/chatroom/game/gameTrayBk.apng"
     }
 
     MouseArea {

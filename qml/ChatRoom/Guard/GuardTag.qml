@@ -42,8 +42,7 @@ Item {
             objectName: "background"
             anchors.fill: parent
             source: root.url
-            // One medal picture serves every row of its wearers: decoded once.
-            cache: true
+            cache: false
             border.left: 56 * root.scaleFactor
             border.right: 53 * root.scaleFactor
             layer.enabled: true

@@ -26,35 +26,40 @@ Rectangle {
             width: 133
             height: 38
 
-            // Each later avatar, with its medal, lies over the earlier one.
-            Repeater {
-                model: [
-                    { x: 7, avatar: ava0, medal: "qrc:/resource/chatroom/roomEffect/sticker_no.1.png",
-                      medalSize: 28, medalOffset: -4 },
-                    { x: 22, avatar: ava1, medal: "qrc:/resource/chatroom/roomEffect/sticker_no.2.png",
-                      medalSize: 25, medalOffset: 0 },
-                    { x: 41, avatar: ava2, medal: "qrc:/resource/chatroom/roomEffect/sticker_no.3.png",
-                      medalSize: 25, medalOffset: 0 }
-                ]
+            // Each later avatar lies over the earlier one; the medals lie
+            // over all three.
+            readonly property var places: [
+                { x: 7, avatar: ava0, medal: "qrc:/resource/chatroom/roomEffect/sticker_no.1.png",
+                  medalSize: 28, medalOffset: -4 },
+                { x: 22, avatar: ava1, medal: "qrc:/resource/chatroom/roomEffect/sticker_no.2.png",
+                  medalSize: 25, medalOffset: 0 },
+                { x: 41, avatar: ava2, medal: "qrc:/resource/chatroom/roomEffect/sticker_no.3.png",
+                  medalSize: 25, medalOffset: 0 }
+            ]
 
-                delegate: Item {
+            Repeater {
+                model: page.places
+
+                delegate: AvaItem {
+                    objectName: "avatar" + index
                     x: modelData.x
                     y: 7
                     width: 24
                     height: 24
+                    avaImageSource: modelData.avatar
+                }
+            }
 
-                    AvaItem {
-                        anchors.fill: parent
-                        avaImageSource: modelData.avatar
-                    }
+            Repeater {
+                model: page.places
 
-                    Image {
-                        x: modelData.medalOffset
-                        y: modelData.medalOffset
-                        width: modelData.medalSize
-                        height: modelData.medalSize
-                        source: modelData.medal
-                    }
+                delegate: Image {
+                    objectName: "medal" + index
+                    x: modelData.x + modelData.medalOffset
+                    y: 7 + modelData.medalOffset
+                    width: modelData.medalSize
+                    height: modelData.medalSize
+                    source: modelData.medal
                 }
             }
 

@@ -144,6 +144,7 @@ Item {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 model: TakenListModel
+                ScrollBar.vertical: CommonScrollBar { objectName: "takenScrollBar" }
 
                 delegate: TakenUser {
                     objectName: "taken_" + index

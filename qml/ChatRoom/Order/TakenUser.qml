@@ -72,7 +72,7 @@ Item {
                     objectName: "onSeatTag"
 
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: root.proUserIsOnSeat === true
+                    visible: !!root.proUserIsOnSeat
                     text: qsTr("已在麦上")
                 }
             }
@@ -101,7 +101,7 @@ Item {
         y: 6
         width: 74
         height: 28
-        enabled: root.proUserIsOnSeat !== true
+        enabled: !root.proUserIsOnSeat
         textStr: qsTr("抱上麦")
         textFont: 12
         fontWeight: Font.Normal

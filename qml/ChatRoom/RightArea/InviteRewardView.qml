@@ -106,7 +106,6 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
 
         Text {
-            id: giveTo
             text: qsTr("送给")
             color: "white"
             font.pixelSize: 12
@@ -114,7 +113,7 @@ Item {
 
         Text {
             objectName: "toNickName"
-            width: Math.min(implicitWidth, root.width - 50 - giveTo.width)
+            width: Math.min(implicitWidth, root.width - 50)
             text: fastRewardListModel.toNickName
             textFormat: Text.PlainText
             color: "#FFCF38"

@@ -134,11 +134,12 @@ Item {
 
         Row {
             objectName: "shortLine"
+            leftPadding: 16
             spacing: 2
 
             NobleLineText {
+                objectName: "shortNickName"
                 width: Math.min(implicitWidth, 75)
-                leftPadding: 16
                 elide: Text.ElideRight
                 anchors.verticalCenter: parent.verticalCenter
                 color: root.highlight

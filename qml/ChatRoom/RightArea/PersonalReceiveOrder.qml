@@ -153,6 +153,13 @@ BaseWindow {
                     root.hide()
                 }
 
+                // The text button has no family of its own to set.
+                Binding {
+                    target: acceptButton.contentItem
+                    property: "font.family"
+                    value: "Alibaba PuHuiTi M"
+                }
+
                 MouseArea {
                     anchors.fill: parent
                     acceptedButtons: Qt.NoButton

@@ -15,8 +15,10 @@ AutoCloseAWindow {
     client: Item {
         ListView {
             objectName: "talentList"
-            anchors.fill: parent
-            anchors.margins: 24
+            x: 24
+            y: 24
+            width: root.width - 48
+            height: 208
             clip: true
             model: personalRoomOrderListModel
             ScrollBar.vertical: CommonScrollBar {}

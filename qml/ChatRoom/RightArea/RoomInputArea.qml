@@ -201,7 +201,7 @@ Rectangle {
                 color: "#FF35230D"
                 border.width: 1
                 border.color: "#FF806147"
-                visible: nobleLogicHandler.mode === 1
+                visible: nobleLogicHandler.mode === 1 && nobleLogicHandler.barrageAmount !== ""
 
                 PlainText {
                     id: barrageText

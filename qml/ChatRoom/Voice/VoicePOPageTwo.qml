@@ -163,6 +163,7 @@ Item {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 model: VoiceTakenListModel
+                ScrollBar.vertical: CommonScrollBar { objectName: "takenScrollBar" }
 
                 delegate: VoiceTakenUser {
                     objectName: "taken_" + index

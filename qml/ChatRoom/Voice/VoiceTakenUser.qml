@@ -75,7 +75,7 @@ Item {
                     objectName: "zvGodTag"
 
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: root.proIsZvGod === true
+                    visible: !!root.proIsZvGod
                     text: qsTr("Zelvani大神")
                 }
 
@@ -83,7 +83,7 @@ Item {
                     objectName: "onSeatTag"
 
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: root.proUserIsOnSeat === true && root.proIsZvGod !== true
+                    visible: !!root.proUserIsOnSeat && !root.proIsZvGod
                     text: qsTr("已在麦上")
                 }
             }
@@ -112,7 +112,7 @@ Item {
         y: 6
         width: 74
         height: 28
-        enabled: root.proUserIsOnSeat !== true
+        enabled: !root.proUserIsOnSeat
         textStr: qsTr("抱上麦")
         textFont: 12
         fontWeight: Font.Normal

@@ -44,7 +44,7 @@ Rectangle {
                 checkable: false
                 autoExclusive: false
                 checked: index === root.currentIndex
-                visible: !root.needHide || model.tabId === root.notHideId
+                visible: !root.needHide || String(model.tabId) === String(root.notHideId)
                 buttonText.text: model.tabShowName ? model.tabShowName : model.tabName
                 onClicked: {
                     root.currentIndex = index

@@ -4,7 +4,7 @@ import "../../Common"
 
 // The vow CP: what a vow gift box brings, and the purchase that leads to the
 // choice of the friend to invite.
-ClassAWindow {
+RelationWindow {
     id: root
 
     width: 400
@@ -37,7 +37,10 @@ ClassAWindow {
 
     client: Rectangle {
         id: area
+        objectName: "whiteArea"
 
+        // Starts under the title row's line, 45 px from the top.
+        anchors.topMargin: 1
         color: "white"
 
         Flickable {

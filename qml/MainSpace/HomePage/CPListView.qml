@@ -298,7 +298,7 @@ Item {
     }
 
     // The own CP card's choice between its house and its level page.
-    ClassAWindow {
+    RelationWindow {
         id: houseChooser
         objectName: "houseChooser"
 

@@ -5,7 +5,7 @@ import "../../Common"
 // The relation settings: who sees the cards, whether the CP relation shows in
 // chat rooms, and the bound partners with their unbinding. Each switch only
 // asks the model, which changes the value.
-ClassAWindow {
+RelationWindow {
     id: root
 
     width: 500

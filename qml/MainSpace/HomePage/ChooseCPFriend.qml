@@ -4,7 +4,7 @@ import "../../Common"
 
 // Chooses the friend to invite to a relation, among the friends or any user
 // found by number. An intimate-friend invitation goes on to the tag pair.
-ClassAWindow {
+RelationWindow {
     id: root
 
     // The chooser's model (`chooseCpModel` or `chooseIntimateModel`); the tag

@@ -6,7 +6,7 @@ import "../../Common"
 // for each side), may swap the sides, then buys and sends the request. Its
 // controller is the `intimateModel` of the chooser that holds it, reached by
 // the chooser's `chooseFriendModel`.
-ClassAWindow {
+RelationWindow {
     id: root
 
     // The invited user.
@@ -22,6 +22,8 @@ ClassAWindow {
 
     readonly property var intimateModel: chooseFriendModel ? chooseFriendModel.intimateModel : null
     readonly property int selectTagId: cpIntimateListModel.selectTagId
+    // Whether the names shown are those of the chosen tag's row.
+    property bool chosenTagShown: false
 
     function initIntimateStatu() {
         cpIntimateListModel.selectTagId = -1
@@ -41,6 +43,25 @@ ClassAWindow {
         intimateRName = tag.tagRName
         tagLIndex = 0
         tagRIndex = tag.tagSameType ? 0 : 1
+    }
+
+    // The row of the chosen tag, -1 while no row carries its id.
+    function chosenRow() {
+        for (var row = 0; row < cpIntimateListModel.count; ++row) {
+            if (cpIntimateListModel.get(row).tagId === selectTagId)
+                return row
+        }
+        return -1
+    }
+
+    // Whenever the choice comes to name a tag (chosen by the model, or its
+    // rows arriving after the choice), that tag's names show in its own
+    // order. A row already applied is not applied again, so a swap stays.
+    function followChoice(choiceChanged) {
+        var row = chosenRow()
+        if (row >= 0 && (choiceChanged || !chosenTagShown))
+            applyTag(row)
+        chosenTagShown = row >= 0
     }
 
     function chooseTag(row) {
@@ -73,14 +94,14 @@ ClassAWindow {
 
     onClosed: initIntimateStatu()
 
-    // A choice the model makes shows that tag's names as well.
-    onSelectTagIdChanged: {
-        for (var row = 0; row < cpIntimateListModel.count; ++row) {
-            if (cpIntimateListModel.get(row).tagId === selectTagId) {
-                applyTag(row)
-                return
-            }
-        }
+    onSelectTagIdChanged: followChoice(true)
+
+    Connections {
+        target: cpIntimateListModel
+        function onRowsInserted() { root.followChoice(false) }
+        function onRowsRemoved() { root.followChoice(false) }
+        function onModelReset() { root.followChoice(false) }
+        function onDataChanged() { root.followChoice(false) }
     }
 
     client: Item {

@@ -3,7 +3,7 @@ import "../../Common"
 
 // The intimate-friend invitation: an invitation costs 999 diamonds, then the
 // friend to invite is chosen.
-ClassAWindow {
+RelationWindow {
     id: root
 
     width: 400

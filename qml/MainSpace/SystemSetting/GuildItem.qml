@@ -35,13 +35,14 @@ Item {
         color: "#0DFFFFFF"
     }
 
-    Image {
+    CommonImage {
+        objectName: "guildPicture"
         x: 24
         y: 46
         width: 36
         height: 36
         sourceSize: Qt.size(36, 36)
-        source: root.unionImgStr
+        cacheSource: root.unionImgStr
     }
 
     PlainText {

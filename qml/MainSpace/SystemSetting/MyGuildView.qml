@@ -76,7 +76,7 @@ Window {
             }
         }
 
-        Image {
+        CommonImage {
             objectName: "logo"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 97
@@ -85,7 +85,7 @@ Window {
             sourceSize: Qt.size(133, 133)
             fillMode: Image.PreserveAspectFit
             mipmap: true
-            source: myGuildModel.guildLogo
+            cacheSource: myGuildModel.guildLogo
         }
 
         PlainText {

@@ -19,6 +19,16 @@ Item {
         }
     }
 
+    Component {
+        id: iconButtonComponent
+        IconButton {
+            width: 120
+            height: 40
+            normalBackgroundColor: "red"
+            text: "收藏管理"
+        }
+    }
+
     TestCase {
         name: "ButtonGradient"
         when: windowShown
@@ -46,6 +56,15 @@ Item {
             compare(background.gradient.orientation, Gradient.Horizontal)
             verify(Qt.colorEqual(background.gradient.stops[0].color, data.gradients[0]), "first stop")
             verify(Qt.colorEqual(background.gradient.stops[1].color, data.gradients[1]), "second stop")
+        }
+
+        // The icon button has Button2's colours but no gradient: its
+        // background is always the state's colour.
+        function test_iconButtonHasNoGradient() {
+            var button = createTemporaryObject(iconButtonComponent, scene)
+            compare(button.gradients, undefined)
+            verify(!button.background.gradient, "no gradient")
+            verify(Qt.colorEqual(button.background.color, "red"), "background " + button.background.color)
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 import QtTest 1.12
 import "qrc:/qml/ChatRoom/Voice"
 import "qrc:/qml/ChatRoom/Order"
@@ -198,7 +199,11 @@ TestCase {
             { tag: "on seat", zv: false, onSeat: true, taken: true, zvTag: false, seatTag: true },
             { tag: "brand talent on seat", zv: true, onSeat: true, taken: true, zvTag: true, seatTag: false },
             { tag: "brand talent off seat", zv: true, onSeat: false, taken: false, zvTag: true, seatTag: false },
-            { tag: "off seat", zv: false, onSeat: false, taken: false, zvTag: false, seatTag: false }
+            { tag: "off seat", zv: false, onSeat: false, taken: false, zvTag: false, seatTag: false },
+            // Rows may carry 1 and 0 for true and false.
+            { tag: "on seat as 1", zv: 0, onSeat: 1, taken: true, zvTag: false, seatTag: true },
+            { tag: "brand talent as 1 on seat as 1", zv: 1, onSeat: 1, taken: true, zvTag: true, seatTag: false },
+            { tag: "brand talent as 1 off seat as 0", zv: 1, onSeat: 0, taken: false, zvTag: true, seatTag: false }
         ]
         for (var twin in twins)
             for (var i = 0; i < cases.length; ++i) {
@@ -221,7 +226,7 @@ TestCase {
         // The plain row knows no brand talents: on a seat is all it tells.
         var zvTag = findChild(row, "zvGodTag")
         compare(zvTag !== null && zvTag.visible, data.twin === "voice" && data.zvTag)
-        compare(child(row, "onSeatTag").visible, data.twin === "voice" ? data.seatTag : data.onSeat)
+        compare(child(row, "onSeatTag").visible, data.twin === "voice" ? data.seatTag : !!data.onSeat)
 
         var holdOn = child(row, "holdOnButton")
         compare(holdOn.enabled, !data.onSeat)
@@ -270,6 +275,19 @@ TestCase {
         compare(child(child(list, "taken_1"), "abnormalLine").visible, false)
         model.setProperty(0, "isAbnormal", false)
         compare(child(first, "abnormalLine").visible, false)
+    }
+
+    function test_heldListScrollBar_data() {
+        return bothTwins()
+    }
+
+    // The held list scrolls with the shared scroll bar.
+    function test_heldListScrollBar(data) {
+        var list = child(createPage(data.twin), "takenList")
+        var bar = list.ScrollBar.vertical
+        verify(bar !== null, "a vertical scroll bar")
+        compare(bar.objectName, "takenScrollBar")
+        compare(bar.scrollWidth, 5, "the shared scroll bar")
     }
 
     // Price rows and window

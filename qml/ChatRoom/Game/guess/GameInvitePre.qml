@@ -153,102 +153,105 @@ AutoCloseAWindow {
                 height: 41
                 visible: guessWindow.listed
 
-                Column {
+                Row {
                     x: 16
-                    spacing: 4
+                    spacing: 145
 
-                    CommonText {
-                        text: qsTr("设置悬赏奖励")
-                        color: "white"
-                        font.pixelSize: 16
-                    }
-
-                    CommonText {
-                        objectName: "rewardHint"
-                        visible: !guessWindow.rewardCheck
-                        text: qsTr("为游戏第一名设置悬赏奖励")
-                        color: "#FFA2A3A5"
-                        font.pixelSize: 12
-                    }
-
-                    Row {
-                        objectName: "rewardSum"
-                        visible: guessWindow.rewardCheck
-                        spacing: 0
+                    Column {
+                        objectName: "rewardLabel"
+                        spacing: 4
 
                         CommonText {
-                            text: qsTr("奖励总计：")
+                            text: qsTr("设置悬赏奖励")
+                            color: "white"
+                            font.pixelSize: 16
+                        }
+
+                        CommonText {
+                            objectName: "rewardHint"
+                            visible: !guessWindow.rewardCheck
+                            text: qsTr("为游戏第一名设置悬赏奖励")
                             color: "#FFA2A3A5"
                             font.pixelSize: 12
                         }
 
-                        Image {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 12
-                            height: 12
-                            source: "qrc:/resource/chatroom/game/guess/diamond.png"
-                        }
+                        Row {
+                            objectName: "rewardSum"
+                            visible: guessWindow.rewardCheck
+                            spacing: 0
 
-                        CommonText {
-                            text: GuessPreModel.chooseRewardValue
-                            color: "#FFA2A3A5"
-                            font.pixelSize: 12
-                        }
+                            CommonText {
+                                text: qsTr("奖励总计：")
+                                color: "#FFA2A3A5"
+                                font.pixelSize: 12
+                            }
 
-                        Item { width: 16; height: 1 }
+                            Image {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 12
+                                height: 12
+                                source: "qrc:/resource/chatroom/game/guess/diamond.png"
+                            }
 
-                        CommonText {
-                            text: qsTr("我的钻石")
-                            color: "#FFA2A3A5"
-                            font.pixelSize: 12
-                        }
+                            CommonText {
+                                text: GuessPreModel.chooseRewardValue
+                                color: "#FFA2A3A5"
+                                font.pixelSize: 12
+                            }
 
-                        Image {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 12
-                            height: 12
-                            source: "qrc:/resource/chatroom/game/guess/diamond.png"
-                        }
+                            Item { width: 16; height: 1 }
 
-                        CommonText {
-                            text: GuessPreModel.InvitorDiamonds
-                            color: "#FFA2A3A5"
-                            font.pixelSize: 12
-                        }
+                            CommonText {
+                                text: qsTr("我的钻石")
+                                color: "#FFA2A3A5"
+                                font.pixelSize: 12
+                            }
 
-                        Item { width: 8; height: 1 }
+                            Image {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 12
+                                height: 12
+                                source: "qrc:/resource/chatroom/game/guess/diamond.png"
+                            }
 
-                        CommonText {
-                            objectName: "chargeLink"
-                            text: qsTr("充值")
-                            color: "#FF3EC4FF"
-                            font.pixelSize: 12
+                            CommonText {
+                                text: GuessPreModel.InvitorDiamonds
+                                color: "#FFA2A3A5"
+                                font.pixelSize: 12
+                            }
 
-                            MouseArea {
-                                anchors.fill: parent
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: GuessPreModel.giftCharge()
+                            Item { width: 8; height: 1 }
+
+                            CommonText {
+                                objectName: "chargeLink"
+                                text: qsTr("充值")
+                                color: "#FF3EC4FF"
+                                font.pixelSize: 12
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    cursorShape: Qt.PointingHandCursor
+                                    onClicked: GuessPreModel.giftCharge()
+                                }
                             }
                         }
                     }
-                }
 
-                Image {
-                    objectName: "rewardSwitch"
-                    // Its right edge 16 px in from the window's.
-                    x: 432
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 40
-                    height: 20
-                    source: guessWindow.rewardCheck ? "qrc:/resource/checkbox/switch_on.png"
-                                                    : "qrc:/resource/checkbox/switch_off.png"
+                    Image {
+                        objectName: "rewardSwitch"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 40
+                        height: 20
+                        source: guessWindow.rewardCheck ? "qrc:/resource/checkbox/switch_on.png"
+                                                        : "qrc:/resource/checkbox/switch_off.png"
 
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: {
-                            guessWindow.height += guessWindow.rewardCheck ? 1 : -1
-                            GuessPreModel.giftSwitchChange()
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: {
+                                guessWindow.height += guessWindow.rewardCheck ? 1 : -1
+                                GuessPreModel.giftSwitchChange()
+                            }
                         }
                     }
                 }

@@ -19,12 +19,6 @@ Rectangle {
     color: "#33FFFFFF"
     visible: step === 1 || step === 2
 
-    // The tray's shine, under its content.
-    CommonAnimateImage {
-        anchors.fill: parent
-        cacheSource: "qrc:/resource/chatroom/game/gameTrayBk.apng"
-    }
-
     RadiusImage {
         x: 4
         y: 4
@@ -79,6 +73,13 @@ Rectangle {
         width: 12
         height: 12
         source: "qrc:/resource/common/icon_textmore_white.png"
+    }
+
+    // The shine runs over the whole tray, content and all.
+    CommonAnimateImage {
+        objectName: "trayGlow"
+        anchors.fill: parent
+        cacheSource: "qrc:/resource/chatroom/game/gameTrayBk.apng"
     }
 
     MouseArea {

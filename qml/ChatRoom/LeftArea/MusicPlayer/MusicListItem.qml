@@ -55,7 +55,7 @@ Rectangle {
 
                 Text {
                     objectName: "number"
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: 9
                     visible: !root.isStorage && !root.currentPlaying
                     text: root.rowIndex + 1
                     color: "#9F9F9F"
@@ -64,7 +64,7 @@ Rectangle {
 
                 AnimatedImage {
                     objectName: "playingMark"
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: 13
                     width: 14
                     height: 14
                     visible: root.currentPlaying

@@ -135,8 +135,16 @@ Item {
                     color: "white"
                     font.family: "Alibaba PuHuiTi M"
                     font.pixelSize: 14
+                    property bool filled: false
+
                     text: createPurcharse.defaultPrice !== undefined ? String(createPurcharse.defaultPrice) : ""
-                    onTextEdited: createPurcharse.onDefaultPriceChanged(text)
+                    // Every change once the page stands, the model's own too;
+                    // the first fill is the model's value, not a change.
+                    onTextChanged: {
+                        if (filled)
+                            createPurcharse.onDefaultPriceChanged(text)
+                    }
+                    Component.onCompleted: filled = true
                 }
             }
 

@@ -75,8 +75,8 @@ Item {
             typeInto(field, "80")
             createPurcharse.defaultPrice = 120
             compare(field.text, "120", "still bound to the model")
-            compare(fakeCallLog.lastArgs("createPurcharse", "onDefaultPriceChanged"), ["80"],
-                    "the model's own change is not reported back")
+            compare(fakeCallLog.lastArgs("createPurcharse", "onDefaultPriceChanged"), ["120"],
+                    "every change of the field is reported, the model's own too")
         }
 
         function test_counter() {

@@ -148,7 +148,15 @@ class tst_Windows : public QObject
         else if (which == QLatin1String("dispatchHall") || which == QLatin1String("matchHostView")) {
             if (!showPage(6, QStringLiteral("OrderRoom")))
                 return nullptr;
-            emitOn("orderRoom", which == QLatin1String("dispatchHall") ? "sigShowQmlDispatchHall" : "sigShowQmlPushView");
+            // The page may still be building: asked again until it answers.
+            const char *signal = which == QLatin1String("dispatchHall") ? "sigShowQmlDispatchHall" : "sigShowQmlPushView";
+            const bool shown = QTest::qWaitFor([&] {
+                emitOn("orderRoom", signal);
+                QQuickWindow *window = windowNamed(which);
+                return window && window->isVisible();
+            });
+            if (!shown)
+                return nullptr;
         } else if (which == QLatin1String("picker"))
             return showChild(m_settings, which);
         else if (which == QLatin1String("CheckBigMap"))
@@ -199,6 +207,14 @@ private slots:
         QTRY_COMPARE(m_main->position(), kMainAt);
         // The host builds the main window's own windows once its first frame is out.
         QTRY_VERIFY(windowNamed(QStringLiteral("bossOrderRecord")));
+        // Its order tabs, built in the background too, come in showing the
+        // model's tab and ask for no list on their own.
+        QQuickItem *tabs = nullptr;
+        QTRY_VERIFY((tabs = road::itemNamed(windowNamed(QStringLiteral("bossOrderRecord"))->contentItem(),
+                                            QStringLiteral("orderTabs")))
+                    && tabs->property("count").toInt() == 4);
+        QCOMPARE(tabs->property("currentIndex").toInt(), 0);
+        QCOMPARE(CallLog::instance()->countOf(QStringLiteral("BossOrderRecordModel"), QStringLiteral("getXdList")), 0);
 
         // The room settings window of the outside room logic, with its privacy page.
         m_settings = new QQuickWindow;

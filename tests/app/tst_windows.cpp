@@ -213,6 +213,8 @@ private slots:
         QTRY_VERIFY((tabs = road::itemNamed(windowNamed(QStringLiteral("bossOrderRecord"))->contentItem(),
                                             QStringLiteral("orderTabs")))
                     && tabs->property("count").toInt() == 4);
+        QTRY_COMPARE(tabs->property("currentIndex").toInt(), 0);
+        QTest::qWait(50);
         QCOMPARE(tabs->property("currentIndex").toInt(), 0);
         QCOMPARE(CallLog::instance()->countOf(QStringLiteral("BossOrderRecordModel"), QStringLiteral("getXdList")), 0);
 

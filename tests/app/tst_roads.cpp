@@ -362,7 +362,8 @@ private slots:
         QObject *popup = titleBar->property("searchPopup").value<QObject *>();
         QCOMPARE(popup->property("roomModel").value<QObject *>()->property("count").toInt(), qMin(rooms, 3));
         QCOMPARE(popup->property("userModel").value<QObject *>()->property("count").toInt(), qMin(users, 3));
-        QVERIFY(popup->property("visible").toBool());
+        // Open on what it found; with nothing found it does not show an empty box.
+        QCOMPARE(popup->property("visible").toBool(), rooms + users > 0);
     }
 
     // Windows

@@ -27,8 +27,34 @@ bool QmlTestSetup::isIgnorable(const QString &message)
     return missingPicture.match(message).hasMatch();
 }
 
+namespace {
+QmlTestSetup *g_setup = nullptr;
+QtMessageHandler g_previousHandler = nullptr;
+} // namespace
+
+bool QmlTestSetup::isRuntimeFault(const QString &message)
+{
+    // What the QML runtime prints past the engine's warning signal: a script
+    // function run in a released context, an item still building when its
+    // context went.
+    static const QRegularExpression fault(QStringLiteral(
+            "QQmlVMEMetaObject: Internal error|destroyed during incubation"));
+    return fault.match(message).hasMatch();
+}
+
+void QmlTestSetup::onMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+    if (g_setup && isRuntimeFault(message)) {
+        ++g_setup->m_warnings;
+        QTest::qFail(qPrintable(QStringLiteral("QML runtime warning: ") + message), __FILE__, __LINE__);
+    }
+}
+
 void QmlTestSetup::applicationAvailable()
 {
+    g_setup = this;
     // Downloaded pictures land in a test cache, not the user's: one folder
     // per run (named after the run, as one runner serves several), emptied so
     // that no run answers from an earlier run's copies.
@@ -52,6 +78,10 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
         engine->rootContext()->setContextProperty(QStringLiteral("testFiles"), m_testFiles);
     }
     connect(engine, &QQmlEngine::warnings, this, &QmlTestSetup::onWarnings);
+    // In front of the test log's own handler, which is in place by now.
+    const QtMessageHandler previous = qInstallMessageHandler(&QmlTestSetup::onMessage);
+    if (previous != &QmlTestSetup::onMessage)
+        g_previousHandler = previous;
     // The road tests walk with the outside logic's answers; every other test
     // checks a document's own duty against fakes that only record.
     if (qEnvironmentVariableIntValue("QUORVEL_QML_TEST_ANSWERS")) {

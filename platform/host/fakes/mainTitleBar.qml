@@ -53,10 +53,13 @@ QtObject {
     }
 
     // The search fake (searchViewModel) answers from the sample rooms, lives
-    // and users: it fills searchPopup's models on this call.
+    // and users: it fills searchPopup's models on this call. The drop-down
+    // shows what was found; with nothing found it closes rather than show
+    // an empty box.
     function realTimeSearch(text) {
         fakeCallLog.record("mainTitleBar", "realTimeSearch", [text])
-        searchPopup.visible = true
+        searchPopup.visible = searchPopup.roomModel.count + searchPopup.liveModel.count
+                              + searchPopup.userModel.count > 0
     }
 
     function setting() {

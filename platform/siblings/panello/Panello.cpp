@@ -2,6 +2,7 @@
 
 #include "SiblingRecord.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSurfaceFormat>
@@ -12,35 +13,94 @@ QPointer<QWindow> &mainWindowRef()
     static QPointer<QWindow> window;
     return window;
 }
+
+// Where a window was last centred, kept on the window: shown again there (or
+// at the origin, where a window nobody placed starts), it is centred again;
+// anywhere else its document or the user put it.
+const char kCentredAt[] = "_quorvel_centredAt";
+
+// The window that opened `window`: the window of the item or window its
+// document was declared in (QML windows declared in an item or created by a
+// Loader get that one as transient parent already), or else the main window.
+QWindow *openerOf(QWindow *window, QWindow *main)
+{
+    if (QWindow *parent = window->transientParent())
+        return parent;
+    for (QObject *owner = window->parent(); owner; owner = owner->parent()) {
+        if (owner->isWindowType())
+            return static_cast<QWindow *>(owner);
+        if (auto *item = qobject_cast<QQuickItem *>(owner)) {
+            if (item->window())
+                return item->window();
+        }
+    }
+    return main;
+}
+
+void placeOnShow(QWindow *window)
+{
+    QWindow *main = mainWindowRef();
+    if (!main || window == main || !main->isVisible() || window->parent())
+        return;
+    switch (window->type()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::SplashScreen:
+    case Qt::Desktop:
+    case Qt::SubWindow:
+    case Qt::ForeignWindow:
+        return;
+    default:
+        break;
+    }
+    QWindow *opener = openerOf(window, main);
+    if (opener == window)
+        opener = main;
+    // Above it, not behind it; a window-modal window blocks it alone.
+    if (!window->transientParent())
+        window->setTransientParent(opener);
+    const QVariant centredAt = window->property(kCentredAt);
+    const bool ours = centredAt.isValid() ? window->position() == centredAt.toPoint()
+                                          : window->position() == QPoint(0, 0);
+    if (!ours)
+        return;
+    // An opener that is hidden has no place on the screen to open over.
+    const QRect over = (opener->isVisible() ? opener : main)->frameGeometry();
+    const QRect frame = window->frameGeometry();
+    const QPoint at(over.x() + (over.width() - frame.width()) / 2, over.y() + (over.height() - frame.height()) / 2);
+    window->setFramePosition(at);
+    window->setProperty(kCentredAt, window->position());
+}
+
+// Sees every window of the application as it is shown, before the window
+// system maps it.
+class WindowPlacement : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWindowType())
+            placeOnShow(static_cast<QWindow *>(watched));
+        return false;
+    }
+};
 } // namespace
 
 void FramelessQuickWindow::setMainWindow(QWindow *window)
 {
     mainWindowRef() = window;
+    static WindowPlacement *placement = nullptr;
+    if (!placement && window && QCoreApplication::instance()) {
+        placement = new WindowPlacement(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(placement);
+    }
 }
 
 QWindow *FramelessQuickWindow::mainWindow()
 {
     return mainWindowRef();
-}
-
-void FramelessQuickWindow::showEvent(QShowEvent *event)
-{
-    QWindow *main = mainWindow();
-    if (main && main != this && main->isVisible()) {
-        // Above the main window, not behind it.
-        if (!transientParent())
-            setTransientParent(main);
-        // Centred on it, unless the document placed the window itself.
-        const bool ours = m_placed ? position() == m_placedAt : position() == QPoint(0, 0);
-        if (ours) {
-            const QRect over = main->frameGeometry();
-            m_placedAt = QPoint(over.x() + (over.width() - width()) / 2, over.y() + (over.height() - height()) / 2);
-            m_placed = true;
-            setPosition(m_placedAt);
-        }
-    }
-    QQuickView::showEvent(event);
 }
 
 FramelessQuickWindow::FramelessQuickWindow(QWindow *parent)

@@ -35,9 +35,13 @@ public:
     // The resizable edges under pos (window coordinates).
     Qt::Edges edgesAt(const QPointF &pos) const;
 
-    // The application's main window. Every other frameless window opens
-    // over it: kept above it by the window system, and centred on it when
-    // shown unless its document placed it (gave it a position of its own).
+    // The application's main window. From then on every other top-level
+    // window of the application (frameless or not) opens over the window that
+    // opened it: that window becomes its transient parent (the window it
+    // declared in, or else the main window), so the window system keeps it
+    // above that window and a window-modal one blocks that window alone; and
+    // it is centred on that window when shown, unless its document placed it
+    // (gave it a position of its own) or the user moved it.
     static void setMainWindow(QWindow *window);
     static QWindow *mainWindow();
 
@@ -46,7 +50,6 @@ signals:
     void borderWidthChanged();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -63,10 +66,6 @@ private:
     QPoint m_pressGlobal;
     QRect m_pressGeometry;
     bool m_edgeCursor = false;
-    // Where this window was last centred; a position other than this (or
-    // the initial one) was set by the document.
-    QPoint m_placedAt;
-    bool m_placed = false;
 };
 
 // Helper object a window document declares to get frameless behaviour.

@@ -14,13 +14,25 @@ Popup {
     // The row under the pointer, -1 for none.
     property int hoveredIndex: -1
 
+    function widestRow() {
+        var widest = 0
+        for (var i = 0; i < rows.count; ++i) {
+            var row = rows.itemAt(i)
+            if (row)
+                widest = Math.max(widest, row.contentWidth)
+        }
+        return widest
+    }
+
     function choose(mode) {
         close()
         hoveredIndex = -1
         nobleLogicHandler.mode = mode
     }
 
-    width: 120
+    // 120 wide, wider when a row's text and badge need more: the badge's
+    // amount is the model's text, of any length.
+    width: Math.max(120, widestRow() + 2 * itemLeftMargin)
     height: panel.height + arrow.height
     padding: 0
     background: null
@@ -38,6 +50,8 @@ Popup {
                 width: parent.width
 
                 Repeater {
+                    id: rows
+
                     model: [
                         { text: qsTr("普通发言"), icon: "qrc:/resource/chatroom/noble/normal.png",
                           hoverIcon: "qrc:/resource/chatroom/noble/normal_hover.png" },
@@ -50,6 +64,7 @@ Popup {
 
                         readonly property bool highlighted: root.hoveredIndex === index
                                                             || nobleLogicHandler.mode === index
+                        readonly property real contentWidth: line.width
 
                         objectName: "modeRow" + index
                         width: parent.width
@@ -57,6 +72,8 @@ Popup {
                         color: root.hoveredIndex === index ? "#FF333439" : "transparent"
 
                         Row {
+                            id: line
+
                             x: root.itemLeftMargin
                             height: parent.height
                             spacing: root.itemSpace

@@ -48,6 +48,12 @@ ListView {
         width: list.width
         height: itemLoader.height
 
+        // A row the list lets go of (scrolled away, or the list itself going)
+        // loses its context at once but lives on until its deletion; its
+        // item may still be building meanwhile, and would finish into the
+        // dead context. The row drops the item while the context still holds.
+        Component.onDestruction: itemLoader.active = false
+
         Loader {
             id: itemLoader
 

@@ -43,14 +43,15 @@ Rectangle {
     }
 
     // One second less; at 0 the countdown ends and the list of the current
-    // tab is asked again, which recreates the rows.
+    // tab is asked again. The answer may recreate the rows at once, this one
+    // with them: the request is the last thing the row does.
     function tick() {
         proRemainTime -= 1
+        countdownText.text = sec_to_time(proRemainTime)
         if (proRemainTime === 0) {
             countdown.stop()
             BossOrderRecordModel.getXdList(BossOrderRecordModel.curTabNo)
         }
-        countdownText.text = sec_to_time(proRemainTime)
     }
 
     width: 368

@@ -119,14 +119,31 @@ Item {
                 // The tabs filling in at creation are no change of tab.
                 property bool ready: false
 
+                // Built in the background, the tabs may come in after the bar
+                // is complete and in any order, and the bar keeps its current
+                // tab while others are put before it: once all are in (and the
+                // bar is done moving its current tab), the current tab is the
+                // model's again, and changes count.
+                function settle() {
+                    if (ready || count < tabButtons.count || tabButtons.count === 0)
+                        return
+                    Qt.callLater(function() {
+                        currentIndex = Qt.binding(function() { return BossOrderRecordModel.curTabNo })
+                        ready = true
+                    })
+                }
+
                 currentIndex: BossOrderRecordModel.curTabNo
                 onCurrentIndexChanged: {
                     if (ready)
                         BossOrderRecordModel.getXdList(currentIndex)
                 }
-                Component.onCompleted: ready = true
+                onCountChanged: settle()
+                Component.onCompleted: settle()
 
                 Repeater {
+                    id: tabButtons
+
                     model: [
                         { text: qsTr("全部"), width: 32 },
                         { text: qsTr("进行中"), width: 112 },

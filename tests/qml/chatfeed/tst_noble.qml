@@ -117,10 +117,34 @@ Item {
             }
         }
 
-        function test_menuSize() {
+        function test_menuSize_data() {
+            return [
+                { tag: "no badge", amount: "", width: 120 },
+                { tag: "a short badge", amount: "3", width: 120 },
+                { tag: "a badge wider than the menu", amount: "剩余3条", width: -1 },
+                { tag: "a long badge", amount: "剩余12345条", width: -1 }
+            ]
+        }
+
+        // 120 wide unless a row needs more; the badge always fits, as far
+        // from the right edge as the icon is from the left.
+        function test_menuSize(data) {
+            nobleLogicHandler.barrageAmount = data.amount
             var menu = openMenu()
-            compare(menu.width, 120)
-            compare(child(menu.contentItem, "panel").height, 80)
+            var panel = child(menu.contentItem, "panel")
+            if (data.width > 0)
+                compare(menu.width, data.width)
+            else
+                verify(menu.width > 120, "widened: " + menu.width)
+            compare(panel.width, menu.width)
+            var badge = child(rowLook(menu, 1).row, "badge")
+            if (badge.visible) {
+                var right = badge.mapToItem(panel, badge.width, 0).x
+                verify(right <= panel.width - menu.itemLeftMargin, "badge ends at " + right + " of " + panel.width)
+                if (data.width < 0)
+                    compare(Math.round(panel.width - menu.itemLeftMargin - right), 0)
+            }
+            compare(panel.height, 80)
             var arrow = child(menu.contentItem, "arrow")
             compare(arrow.x, 11)
             compare(arrow.y, 80)

@@ -105,11 +105,11 @@ Item {
             field.forceActiveFocus()
             keyClick(Qt.Key_Return)
             compare(fakeCallLog.countOf("mainTitleBar", "search"), 0, "an empty field does not search")
-            field.text = "802"
+            field.text = "31010"
             tryCompare(part("searchPopup"), "opened", true)
             keyClick(Qt.Key_Return)
             compare(fakeCallLog.countOf("mainTitleBar", "search"), 1)
-            compare(fakeCallLog.lastArgs("mainTitleBar", "search")[0], "802")
+            compare(fakeCallLog.lastArgs("mainTitleBar", "search")[0], "31010")
             tryCompare(part("searchPopup"), "visible", false)
             compare(popupState.visible, false)
         }
@@ -147,9 +147,9 @@ Item {
         }
 
         function test_sections_data() {
-            var room = { content: "房间", type: 0, imgUrl: "", showNo: "1", id: 11 }
-            var live = { content: "直播间", type: 1, imgUrl: "", showNo: "2", id: 22 }
-            var user = { content: "用户", type: 2, imgUrl: "", showNo: "3", id: 33 }
+            var room = { content: "房间", type: 0, imgUrl: "", showNo: "1", id: "11" }
+            var live = { content: "直播间", type: 1, imgUrl: "", showNo: "2", id: "22" }
+            var user = { content: "用户", type: 2, imgUrl: "", showNo: "3", id: "33" }
             return [
                 { tag: "nothing found", rows: [[], [], []], headings: [false, false, false], count: 0 },
                 { tag: "users only", rows: [[], [], [user, user]], headings: [false, false, true], count: 2 },
@@ -180,7 +180,7 @@ Item {
 
         // The drop-down is as high as its rows: fewer rows shrink it again.
         function test_popupHeightFollowsRows() {
-            var room = { content: "房间", type: 0, imgUrl: "", showNo: "1", id: 11 }
+            var room = { content: "房间", type: 0, imgUrl: "", showNo: "1", id: "11" }
             var popup = part("searchPopup")
             fill([room, room], [room], [room, room])
             popupState.visible = true
@@ -195,9 +195,10 @@ Item {
 
         function test_resultClick_data() {
             return [
-                { tag: "room", section: 0, type: 0, id: 802114 },
-                { tag: "live", section: 1, type: 1, id: 660120 },
-                { tag: "user", section: 2, type: 2, id: 1000233 }
+                // Ids as the search answers them: text.
+                { tag: "room", section: 0, type: 0, id: "802114" },
+                { tag: "live", section: 1, type: 1, id: "660120" },
+                { tag: "user", section: 2, type: 2, id: "1000233" }
             ]
         }
 

@@ -25,7 +25,14 @@ QtObject {
             hostAnswers.unavailable()
             return
         }
-        homePageModel.showUserPage(String(uid))
+        for (var i = 0; i < cpListModel.count; ++i) {
+            var card = cpListModel.get(i)
+            if (card.hasCP && card.uid === String(uid)) {
+                homePageModel.showUserPage(card.uid, card.nickname, card.avatar)
+                break
+            }
+        }
+        homePageModel.signalClear()
         mainView.currentIndex = 1
         mainView.unselectedTab()
     }

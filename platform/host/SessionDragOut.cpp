@@ -117,6 +117,8 @@ QObject *SessionDragOut::open(const QString &listModel, const QString &sessionId
     }
     QQmlEngine::setObjectOwnership(page, QQmlEngine::CppOwnership);
     page->setParent(window);
+    // The page's names outlive the page's bindings.
+    context->setParent(page);
     page->setParentItem(window->contentItem());
     const QSize size(qRound(page->width()), qRound(page->height()));
     window->setMinimumSize(size);

@@ -11,9 +11,9 @@ QtObject {
     property var _friends: []
     // Users found by number only.
     readonly property var _others: [
-        { uid: "30001", name: qsTr("橘子汽水"), avartar: "qrc:/host/sample/avatar.png", showNo: "ID 30001" },
+        { uid: "30001", name: qsTr("橘子汽水"), avartar: "qrc:/host/sample/user_star.png", showNo: "ID 30001" },
         { uid: "30002", name: qsTr("夜猫子"), avartar: "qrc:/host/sample/user_moon.png", showNo: "ID 30002" },
-        { uid: "888888", name: qsTr("晚风"), avartar: "qrc:/host/sample/user_star.png", showNo: "ID 888888" }
+        { uid: "888888", name: qsTr("晚风"), avartar: "qrc:/host/sample/user_moon.png", showNo: "ID 888888" }
     ]
 
     // The friends are the sample rows the chooser starts with.

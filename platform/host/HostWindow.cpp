@@ -5,6 +5,7 @@
 #include "HostContext.h"
 #include "ImModelLayer.h"
 #include "RoomChatLogic.h"
+#include "SessionDragOut.h"
 
 #include <Login.h>
 #include <Panello.h>
@@ -131,6 +132,7 @@ FramelessQuickWindow *showMainWindow()
 
     install(window->engine());
     new ImModelLayer(IM::ins(), window->rootContext(), window);
+    new SessionDragOut(window->rootContext(), window);
     (new RoomChatLogic(IM::ins(), window->rootContext(), window))->enterDemoRoom();
     HostAnswers::install(window->engine());
     if (auto *fake = window->rootContext()->contextProperty(QStringLiteral("mainWindow")).value<QObject *>())

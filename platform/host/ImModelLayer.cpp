@@ -5,9 +5,11 @@
 #include "MsgListModel.h"
 #include "SessionDetailManager.h"
 #include "SessionListModel.h"
+#include "SessionDragOut.h"
 #include "SessionManager.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
@@ -156,10 +158,20 @@ void ImModelLayer::send(const QString &text)
     if (text.trimmed().isEmpty())
         return;
     auto *detail = qobject_cast<SessionDetailManager *>(contextObject(QStringLiteral("sessionDetailManager")));
-    if (!detail || detail->currentSessionId().isEmpty())
+    if (!detail)
         return;
-    const QString appId = detail->currentSessionAppid();
-    const QString sessionId = detail->currentSessionId();
+    // Enter was pressed in the window that has the focus: a dragged-out
+    // session's window sends to its own session, whatever the message
+    // centre shows.
+    QString appId = detail->currentSessionAppid();
+    QString sessionId = detail->currentSessionId();
+    const QPair<QString, QString> dragged = SessionDragOut::sessionOf(QGuiApplication::focusWindow());
+    if (!dragged.second.isEmpty()) {
+        appId = dragged.first;
+        sessionId = dragged.second;
+    }
+    if (sessionId.isEmpty())
+        return;
     const QPointer<ImModelLayer> self(this);
     m_im->SendText(sessionId, text, sendExtension(),
                    [self, appId, sessionId, text](int code, QString) {

@@ -63,6 +63,12 @@ MsgListModel *DetailListModel::messagesOf(const QString &appId, const QString &s
     return row ? row->messages : nullptr;
 }
 
+int DetailListModel::typeOf(const QString &appId, const QString &sessionId) const
+{
+    const Row *row = find(appId, sessionId);
+    return row ? row->type : -1;
+}
+
 void DetailListModel::append(QObject *detailModel, int type, MsgListModel *messages)
 {
     beginInsertRows(QModelIndex(), m_rows.size(), m_rows.size());
@@ -121,19 +127,26 @@ void SessionDetailManager::keepMessage(const QString &appId, const QString &sess
 
 void SessionDetailManager::ensureOpen()
 {
-    const ImFakeSessions::Session *session = ImFakeSessions::find(m_currentSessionAppid, m_currentSessionId);
+    openPage(m_currentSessionAppid, m_currentSessionId);
+}
+
+bool SessionDetailManager::openPage(const QString &appId, const QString &sessionId)
+{
+    const ImFakeSessions::Session *session = ImFakeSessions::find(appId, sessionId);
     for (const ImFakeSessions::Session &added : qAsConst(m_added)) {
-        if (!session && added.appId == m_currentSessionAppid && added.sessionId == m_currentSessionId)
+        if (!session && added.appId == appId && added.sessionId == sessionId)
             session = &added;
     }
-    if (!session || !m_engine || m_detailListModel->contains(session->appId, session->sessionId))
-        return;
+    if (!session || !m_engine)
+        return false;
+    if (m_detailListModel->contains(session->appId, session->sessionId))
+        return true;
     // One instance of the detailModel fake per open session.
     QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/host/fakes/detailModel.qml")));
     QObject *detail = component.create(m_engine->rootContext());
     if (!detail) {
         qWarning("detailModel: %s", qPrintable(component.errorString()));
-        return;
+        return false;
     }
     detail->setParent(this);
     QQmlEngine::setObjectOwnership(detail, QQmlEngine::CppOwnership);
@@ -151,4 +164,5 @@ void SessionDetailManager::ensureOpen()
     auto *messages = new MsgListModel(history, session->avatar, this);
     QQmlEngine::setObjectOwnership(messages, QQmlEngine::CppOwnership);
     m_detailListModel->append(detail, session->pageType, messages);
+    return true;
 }

@@ -30,6 +30,8 @@ public:
     // The open session's detailModel and messages (null when it is not open).
     QObject *detailModelOf(const QString &appId, const QString &sessionId) const;
     MsgListModel *messagesOf(const QString &appId, const QString &sessionId) const;
+    // The open session's page kind (-1 when it is not open).
+    int typeOf(const QString &appId, const QString &sessionId) const;
 
 private:
     struct Row {
@@ -61,6 +63,9 @@ public:
 
     // Opens (if needed) and shows a sample session.
     void open(const QString &appId, const QString &sessionId);
+    // Opens the session's page (its detailModel and messages) without
+    // showing it; false when there is no such session.
+    bool openPage(const QString &appId, const QString &sessionId);
     // A session first met at run time (a new peer): it opens like the
     // sample ones, with an empty history.
     void addSession(const ImFakeSessions::Session &session);

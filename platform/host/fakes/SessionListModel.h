@@ -29,8 +29,10 @@ public:
 
     Q_INVOKABLE void onListFreeze(bool freeze);
     Q_INVOKABLE void onItemClicked(const QString &sessionId);
-    // Detaching a session into a window of its own is the outside logic's; recorded only.
+    // Detaching a session into a window of its own is the outside logic's
+    // (the host's answer opens the window); recorded only.
     Q_INVOKABLE void onDrag(const QString &sessionId);
+    QString appId() const { return m_appId; }
 
     int unreadTotal() const;
     void clearUnread();

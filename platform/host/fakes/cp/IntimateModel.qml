@@ -8,7 +8,7 @@ QtObject {
 
     // The user's own avatar and nickname.
     property string sourceAvatar: "qrc:/host/sample/avatar.png"
-    property string sourceNickName: qsTr("晚风")
+    property string sourceNickName: qsTr("林间小鹿")
 
     // The purchase is done: the windows close.
     signal sigCloseView()

@@ -1,0 +1,9 @@
+import QtQml 2.12
+
+// What the relation logic does for the vow CP introduction.
+QtObject {
+    // The rules are a web page.
+    function showRule() {
+        hostAnswers.unavailable()
+    }
+}

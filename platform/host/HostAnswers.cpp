@@ -2,6 +2,8 @@
 
 #include "CallLog.h"
 
+#include <SettingManager.h>
+
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMetaMethod>
@@ -192,4 +194,19 @@ void HostAnswers::after(int ms, const QJSValue &function)
             report(QStringLiteral("answers: %1 (line %2)")
                            .arg(result.toString(), result.property(QStringLiteral("lineNumber")).toString()));
     });
+}
+
+QVariant HostAnswers::setting(const QString &name, const QVariant &fallback) const
+{
+    return SettingManager::ins()->value(name, fallback);
+}
+
+void HostAnswers::saveSetting(const QString &name, const QVariant &value)
+{
+    SettingManager::ins()->setValue(name, value);
+}
+
+void HostAnswers::enterRoom(const QVariantMap &room)
+{
+    CallLog::instance()->record(QStringLiteral("hostAnswers"), QStringLiteral("enterRoom"), {room});
 }

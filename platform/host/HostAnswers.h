@@ -24,7 +24,8 @@
 // answer that throws is reported by the engine as any QML error is.
 //
 // Tables and context objects reach the helpers through the context property
-// "hostAnswers": toast(text), unavailable(), after(ms, function).
+// "hostAnswers": toast(text), unavailable(), after(ms, function),
+// setting(name, fallback), saveSetting(name, value), enterRoom(room).
 #include <QJSValue>
 #include <QObject>
 #include <QPointer>
@@ -58,6 +59,15 @@ public:
     Q_INVOKABLE void unavailable();
     // Calls function once after ms milliseconds, unless the engine is gone.
     Q_INVOKABLE void after(int ms, const QJSValue &function);
+    // The user's settings that the outside logic keeps across starts
+    // (SettingManager's file): a first-use tip seen, the close choice.
+    Q_INVOKABLE QVariant setting(const QString &name, const QVariant &fallback = {}) const;
+    Q_INVOKABLE void saveSetting(const QString &name, const QVariant &value);
+    // Enters a room as the chat-room logic does (RoomChatLogic follows this
+    // call in the call log, where it runs). room: roomId and, for a room the
+    // sample catalog lacks, roomTitle, roomCover, roomTag; `dispatch` true
+    // for a dispatch room.
+    Q_INVOKABLE void enterRoom(const QVariantMap &room);
 
     static QString unavailableText();
 

@@ -3,6 +3,7 @@
 #include "CallLog.h"
 #include "RoomListFake.h"
 #include "RoomMsgListModel.h"
+#include "SearchFakes.h"
 
 #include <LoginCache.h>
 
@@ -38,6 +39,10 @@ QJsonObject parse(const QString &json)
 // member holding the list.
 const std::pair<const char *, const char *> kRoomLists[] = {
         {"roomListModel", "model"}, {"recentRoom", "model"}, {"searchViewModel", "roomPage"}};
+
+// Lists whose cards show the entering animation while `enterRoomId` names
+// the room, though their entering is asked for through an answer table.
+const std::pair<const char *, const char *> kAnsweredRoomLists[] = {{"orderRoom", "model"}};
 
 } // namespace
 
@@ -114,10 +119,11 @@ RoomChatLogic::Room RoomChatLogic::self(const QString &roomId) const
     return room;
 }
 
-void RoomChatLogic::enterRoom(const QString &roomId)
+void RoomChatLogic::enterRoom(const QString &roomId, const QVariantMap &info)
 {
     if (roomId.isEmpty())
         return;
+    m_info = info;
     QObject *view = contextObject("mainView");
     if (m_entered && roomId == m_room.roomId) {
         // Already there: the page comes back.
@@ -173,10 +179,21 @@ void RoomChatLogic::onEnterResult(int request, int result, bool showPage)
     if (showPage) {
         setEntering(QString());
         if (m_entered) {
-            const QVariantMap room = RoomRowsModel::sampleRoom(m_room.roomId);
-            fillRoomContext(room.isEmpty() ? QVariantMap{{QStringLiteral("roomId"), m_room.roomId},
-                                                         {QStringLiteral("roomTitle"), m_room.roomId}}
-                                           : room);
+            // The room as the request described it, else as the sample data has it.
+            QVariantMap room = m_info.value(QStringLiteral("roomTitle")).toString().isEmpty()
+                                       ? RoomRowsModel::sampleRoom(m_room.roomId)
+                                       : m_info;
+            if (room.isEmpty()) {
+                room = m_info;
+                room[QStringLiteral("roomId")] = m_room.roomId;
+                if (room.value(QStringLiteral("roomTitle")).toString().isEmpty())
+                    room[QStringLiteral("roomTitle")] = m_room.roomId;
+            }
+            fillRoomContext(room);
+            if (QObject *kind = contextObject("HvlChatroomQmlModel"))
+                kind->setProperty("isDispatch", m_info.value(QStringLiteral("dispatch")).toBool());
+            if (auto *history = qobject_cast<RecentRoomFake *>(contextObject("recentRoom")))
+                history->visited(room);
             for (const char *name : {"normalMsgModel", "historyMsgModel", "rewardMsgModel"}) {
                 if (RoomMsgListModel *model = list(name))
                     model->clear();
@@ -220,12 +237,16 @@ void RoomChatLogic::leaveRoom()
 
 void RoomChatLogic::setEntering(const QString &roomId)
 {
-    for (const auto &list : kRoomLists) {
+    const auto mark = [this, &roomId](const std::pair<const char *, const char *> &list) {
         if (QObject *owner = contextObject(list.first)) {
             if (QObject *rooms = owner->property(list.second).value<QObject *>())
                 rooms->setProperty("enterRoomId", roomId);
         }
-    }
+    };
+    for (const auto &list : kRoomLists)
+        mark(list);
+    for (const auto &list : kAnsweredRoomLists)
+        mark(list);
     if (QObject *myRooms = contextObject("myRoomQmlModel"))
         myRooms->setProperty("enterRoomId", roomId);
 }
@@ -264,8 +285,9 @@ void RoomChatLogic::onCall(const QString &object, const QString &method, const Q
             return;
         }
     }
-    if (object == QLatin1String("myRoomQmlModel") && method == QLatin1String("onRoomItemClicked")) {
-        enterRoom(args.value(0).toString());
+    if (object == QLatin1String("hostAnswers") && method == QLatin1String("enterRoom")) {
+        const QVariantMap room = args.value(0).toMap();
+        enterRoom(room.value(QStringLiteral("roomId")).toString(), room);
     } else if (object == QLatin1String("mainTitleBar.searchPopup") && method == QLatin1String("onItemClicked")) {
         // 1: a live room, 2: a user; anything else is a chat room.
         const int type = args.value(0).toInt();

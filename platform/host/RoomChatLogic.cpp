@@ -194,6 +194,13 @@ void RoomChatLogic::onEnterResult(int request, int result, bool showPage)
                 kind->setProperty("isDispatch", m_info.value(QStringLiteral("dispatch")).toBool());
             if (auto *history = qobject_cast<RecentRoomFake *>(contextObject("recentRoom")))
                 history->visited(room);
+            if (QObject *right = contextObject("RoomRightQmlModel")) {
+                bool favourite = false;
+                if (QObject *lobby = contextObject("roomListModel"))
+                    QMetaObject::invokeMethod(lobby, "isFavourite", Q_RETURN_ARG(bool, favourite),
+                                              Q_ARG(QString, m_room.roomId));
+                right->setProperty("collected", favourite);
+            }
             for (const char *name : {"normalMsgModel", "historyMsgModel", "rewardMsgModel"}) {
                 if (RoomMsgListModel *model = list(name))
                     model->clear();

@@ -75,6 +75,9 @@ class tst_MainRoads : public QObject
 
     QQuickItem *card(QQuickItem *page, const QString &roomId)
     {
+        // The grid places its cards now, as it would by the next frame.
+        if (QQuickItem *grid = itemNamed(page, QStringLiteral("roomGrid")))
+            QMetaObject::invokeMethod(grid, "forceLayout");
         QQuickItem *found = nullptr;
         if (!QTest::qWaitFor([&] { return (found = itemNamed(page, QStringLiteral("room_") + roomId)) && found->width() > 0; }))
             return nullptr;
@@ -186,8 +189,6 @@ private slots:
         const QString roomId = created.value(QStringLiteral("roomId")).toString();
         QVERIFY(!roomId.isEmpty());
 
-        // The grid places the new first card.
-        QVERIFY(QMetaObject::invokeMethod(itemNamed(rooms, QStringLiteral("roomGrid")), "forceLayout"));
         QQuickItem *roomCard = card(rooms, roomId);
         QVERIFY(roomCard);
         doubleClick(roomCard);

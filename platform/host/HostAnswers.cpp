@@ -4,7 +4,10 @@
 
 #include <SettingManager.h>
 
+#include <QCoreApplication>
 #include <QDirIterator>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QFileInfo>
 #include <QMetaMethod>
 #include <QQmlComponent>
@@ -62,6 +65,19 @@ HostAnswers::HostAnswers(QQmlEngine *engine, QQmlContext *context)
 {
     m_context->setContextProperty(QStringLiteral("hostAnswers"), this);
     connect(CallLog::instance(), &CallLog::called, this, &HostAnswers::onCall);
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool HostAnswers::eventFilter(QObject *watched, QEvent *event)
+{
+    // As the outside logic hears it from its native window: on the press,
+    // before the window's items have it (a click that opens a menu comes
+    // after, on the release).
+    if (event->type() == QEvent::MouseButtonPress && watched->isWindowType()) {
+        const QPoint at = static_cast<QMouseEvent *>(event)->pos();
+        emit windowPressed(watched->objectName(), at.x(), at.y());
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void HostAnswers::load(const QString &folder)

@@ -77,6 +77,13 @@ signals:
     void problem(const QString &text);
     // An action was answered (for tests that wait for an answer).
     void answered(const QString &object, const QString &method);
+    // A mouse button went down in a window of the application (window: its
+    // object name), at x, y in window coordinates, before the window's items
+    // have the press. The outside logic hears of clicks in the windows it owns.
+    void windowPressed(const QString &window, int x, int y);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     HostAnswers(QQmlEngine *engine, QQmlContext *context);

@@ -269,6 +269,65 @@ Item {
             tryCompare(hall, "visible", false)
         }
 
+        // Host matching: the matching starts, and a host is found a few
+        // seconds later, unless the boss cancels.
+
+        function startMatching() {
+            mouseClick(part("navOrderRoom"))
+            tryCompare(mainView, "currentIndex", 6)
+            var centre = page()
+            mouseClick(part("pushButton", centre))
+            var chooser = part("matchHostView", centre)
+            tryCompare(chooser, "visible", true)
+            waitForRendering(chooser.contentItem)
+            mouseClick(part("confirmButton", chooser.contentItem))
+            compare(fakeCallLog.countOf("matchHostToOrder", "tryMatch"), 1)
+            tryCompare(chooser, "visible", false)
+            var waiting = part("matchRepeated", centre)
+            tryCompare(waiting, "visible", true)
+            return centre
+        }
+
+        function test_matchingFindsAHost() {
+            var centre = startMatching()
+            var success = part("matchSuccess", centre)
+            tryCompare(success, "visible", true, 6000)
+            verify(!part("matchRepeated", centre).visible)
+            compare(part("contentText", success.contentItem).text, "晚风")
+            tryCompare(success, "visible", false, 4000)
+            compare(fakeCallLog.countOf("matchHostToOrder", "BossEnterRoom"), 1)
+        }
+
+        function test_cancelledMatchingFindsNoHost() {
+            var centre = startMatching()
+            var waiting = part("matchRepeated", centre)
+            waitForRendering(waiting.contentItem)
+            mouseClick(part("cancelButton", waiting.contentItem))
+            compare(fakeCallLog.countOf("matchHostToOrder", "pauseMatch"), 1)
+            tryCompare(waiting, "visible", false)
+            wait(3500)
+            verify(!part("matchSuccess", centre).visible, "no host after a cancel")
+        }
+
+        // The order record window: a click anywhere in it closes a row's menu.
+
+        function test_orderRecordClickClosesAMenu() {
+            mainWindow.sigShowOrderRecord()
+            var records = part("orderRecord")
+            tryCompare(records, "visible", true)
+            var row = null
+            tryVerify(function() { row = findChild(records.contentItem, "buyRow0"); return row !== null && row.width > 0 })
+            waitForRendering(records.contentItem)
+            mouseClick(part("moreButton", row))
+            var menu = part("menu", row)
+            verify(menu.visible)
+            wait(50)
+            verify(menu.visible, "the click that opened it keeps it open")
+            mouseClick(records.contentItem, 5, records.height - 5)
+            tryCompare(menu, "visible", false)
+            records.close()
+        }
+
         // Voice party and live lobby
 
         function test_partyWaysIn_data() {

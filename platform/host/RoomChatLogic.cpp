@@ -2,6 +2,7 @@
 
 #include "CallLog.h"
 #include "RoomListFake.h"
+#include "RoomCardRows.h"
 #include "RoomMsgListModel.h"
 #include "SearchFakes.h"
 
@@ -209,6 +210,11 @@ void RoomChatLogic::onEnterResult(int request, int result, bool showPage)
                 model->appendPureText(QStringLiteral("欢迎来到%1，请文明发言，共同维护良好的聊天环境。")
                                               .arg(room.value(QStringLiteral("roomTitle"), m_room.roomId).toString()),
                                       QStringLiteral("#FF16AEF0"));
+            // A dispatch room's order waits for the boss's payment in the app coin.
+            if (m_info.value(QStringLiteral("dispatch")).toBool()) {
+                if (RoomMsgListModel *model = list("normalMsgModel"))
+                    appendBossPayCard(model, QStringLiteral("C") + m_room.roomId);
+            }
             if (QObject *view = contextObject("mainView")) {
                 QMetaObject::invokeMethod(view, "roomUpdate");
                 view->setProperty("inRoomVisible", true);

@@ -14,6 +14,8 @@ QtObject {
             if (ffDispatchhallModel.get(i).roomId === roomId)
                 title = ffDispatchhallModel.get(i).title
         }
+        // The host takes the order: the dispatch button is theirs.
+        RoomToolBarQmlModel.patchVisible = true
         hostAnswers.enterRoom({ roomId: roomId, roomTitle: title, roomTag: qsTr("派单"),
                                 roomCover: "qrc:/host/sample/room_game.png", dispatch: true })
         orderRoom.sigHostEnterRoomSuccess()

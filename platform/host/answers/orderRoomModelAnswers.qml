@@ -13,6 +13,8 @@ QtObject {
         for (var i = 0; i < model.count; ++i) {
             var row = model.get(i)
             if (row.roomId === roomId) {
+                // A boss enters: dispatching is the room host's.
+                RoomToolBarQmlModel.patchVisible = false
                 hostAnswers.enterRoom({ roomId: roomId, roomTitle: row.roomTitle, roomCover: row.roomCover,
                                         roomTag: row.roomTag, onlineCount: row.onlineCount, dispatch: true })
                 return

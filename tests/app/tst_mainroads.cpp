@@ -17,6 +17,7 @@
 #include <HostWindow.h>
 #include <QmlTypes.h>
 #include <RoomChatLogic.h>
+#include <RoomMsgListModel.h>
 
 #include "RoadFixture.h"
 
@@ -238,6 +239,29 @@ private slots:
         QCOMPARE(rooms->property("enterRoomId").toString(), QString());
         QVERIFY(contextObject("HvlChatroomQmlModel")->property("isDispatch").toBool());
         QCOMPARE(contextObject("RoomTitileBarQmlModel")->property("roomName").toString(), title);
+        // The host who took a hall order dispatches; a boss does not.
+        QCOMPARE(contextObject("RoomToolBarQmlModel")->property("patchVisible").toBool(), fromHall);
+
+        // The order waits for the boss's payment in the app coin, from the
+        // demo balance; paying marks the card paid and tells the coin window.
+        auto *feed = qobject_cast<RoomMsgListModel *>(contextObject("normalMsgModel"));
+        QVERIFY(feed);
+        int cardRow = -1;
+        for (int row = 0; row < feed->rowCount(); ++row) {
+            if (feed->kindAt(row) == QLatin1String("BossPayMsg"))
+                cardRow = row;
+        }
+        QVERIFY(cardRow >= 0);
+        QObject *card = feed->itemDataAt(cardRow);
+        QCOMPARE(card->property("balanceStatus").toString(), QStringLiteral("2"));
+        QCOMPARE(card->property("zvBalance").toString(), QStringLiteral("500"));
+        QCOMPARE(card->property("payStatus").toString(), QStringLiteral("1"));
+        QObject *voice = contextObject("PushVoiceQmlModel");
+        QSignalSpy paid(voice, SIGNAL(sigContractStatusChanged(QString)));
+        QVERIFY(QMetaObject::invokeMethod(voice, "onPayNow", Q_ARG(QVariant, card->property("contractId")),
+                                          Q_ARG(QVariant, card->property("bossUid")), Q_ARG(QVariant, 1)));
+        QCOMPARE(card->property("payStatus").toString(), QStringLiteral("2"));
+        QCOMPARE(paid.count(), 1);
     }
 
     void aPartyRoomIsNoDispatchRoom()

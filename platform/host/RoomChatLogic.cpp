@@ -225,6 +225,14 @@ void RoomChatLogic::onEnterResult(int request, int result, bool showPage)
                                       Q_ARG(QString, QString()), Q_ARG(int, 2));
         }
     }
+    // The room entered without its page (the demo's room at sign-in) is
+    // visited too.
+    if (!showPage && m_entered) {
+        const QVariantMap room = RoomRowsModel::sampleRoom(m_room.roomId);
+        auto *history = qobject_cast<RecentRoomFake *>(contextObject("recentRoom"));
+        if (history && !room.isEmpty())
+            history->visited(room);
+    }
     emit entered(m_entered);
 }
 

@@ -22,6 +22,12 @@ QtObject {
         hostAnswers.unavailable()
     }
 
+    // The room the page's owner is in: the user's own comes back.
+    function enterCurrentRoom() {
+        if (homePageModel.isMine && mainView.inRoomVisible)
+            mainView.chatRoomVisible = true
+    }
+
     // The user's own rooms.
     function enterPersonalRoom() {
         mainView.currentIndex = 2

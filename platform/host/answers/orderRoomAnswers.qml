@@ -17,7 +17,7 @@ QtObject {
         // The host takes the order: the dispatch button is theirs.
         RoomToolBarQmlModel.patchVisible = true
         hostAnswers.enterRoom({ roomId: roomId, roomTitle: title, roomTag: qsTr("派单"),
-                                roomCover: "qrc:/host/sample/room_game.png", dispatch: true })
+                                roomCover: "qrc:/host/sample/room_game.png", onlineCount: 1, dispatch: true })
         orderRoom.sigHostEnterRoomSuccess()
     }
 }

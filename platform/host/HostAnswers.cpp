@@ -2,9 +2,13 @@
 
 #include "CallLog.h"
 
+#include <SettingManager.h>
+
 #include <QApplication>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QFileInfo>
 #include <QMetaMethod>
 #include <QQmlComponent>
@@ -63,6 +67,19 @@ HostAnswers::HostAnswers(QQmlEngine *engine, QQmlContext *context)
 {
     m_context->setContextProperty(QStringLiteral("hostAnswers"), this);
     connect(CallLog::instance(), &CallLog::called, this, &HostAnswers::onCall);
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool HostAnswers::eventFilter(QObject *watched, QEvent *event)
+{
+    // As the outside logic hears it from its native window: on the press,
+    // before the window's items have it (a click that opens a menu comes
+    // after, on the release).
+    if (event->type() == QEvent::MouseButtonPress && watched->isWindowType()) {
+        const QPoint at = static_cast<QMouseEvent *>(event)->pos();
+        emit windowPressed(watched->objectName(), at.x(), at.y());
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void HostAnswers::load(const QString &folder)
@@ -255,4 +272,19 @@ void HostAnswers::choose(Chooser kind, const QString &start, const QJSValue &fun
     });
     connect(this, &QObject::destroyed, dialog, &QObject::deleteLater);
     dialog->open();
+}
+
+QVariant HostAnswers::setting(const QString &name, const QVariant &fallback) const
+{
+    return SettingManager::ins()->value(name, fallback);
+}
+
+void HostAnswers::saveSetting(const QString &name, const QVariant &value)
+{
+    SettingManager::ins()->setValue(name, value);
+}
+
+void HostAnswers::enterRoom(const QVariantMap &room)
+{
+    CallLog::instance()->record(QStringLiteral("hostAnswers"), QStringLiteral("enterRoom"), {room});
 }

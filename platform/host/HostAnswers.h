@@ -24,7 +24,8 @@
 // answer that throws is reported by the engine as any QML error is.
 //
 // Tables and context objects reach the helpers through the context property
-// "hostAnswers": toast(text), unavailable(), after(ms, function), and the
+// "hostAnswers": toast(text), unavailable(), after(ms, function),
+// setting(name, fallback), saveSetting(name, value), enterRoom(room), and the
 // desktop's choosers choosePicture(function) and chooseFolder(start, function),
 // which call back with the chosen path, or "" when the user cancels. A test
 // sets `dialogAnswer`: no chooser shows and the callback gets it next turn.
@@ -66,6 +67,15 @@ public:
     Q_INVOKABLE void choosePicture(const QJSValue &function);
     // A folder, starting at start.
     Q_INVOKABLE void chooseFolder(const QString &start, const QJSValue &function);
+    // The user's settings that the outside logic keeps across starts
+    // (SettingManager's file): a first-use tip seen, the close choice.
+    Q_INVOKABLE QVariant setting(const QString &name, const QVariant &fallback = {}) const;
+    Q_INVOKABLE void saveSetting(const QString &name, const QVariant &value);
+    // Enters a room as the chat-room logic does (RoomChatLogic follows this
+    // call in the call log, where it runs). room: roomId and, for a room the
+    // sample catalog lacks, roomTitle, roomCover, roomTag; `dispatch` true
+    // for a dispatch room.
+    Q_INVOKABLE void enterRoom(const QVariantMap &room);
 
     static QString unavailableText();
 
@@ -75,6 +85,13 @@ signals:
     void problem(const QString &text);
     // An action was answered (for tests that wait for an answer).
     void answered(const QString &object, const QString &method);
+    // A mouse button went down in a window of the application (window: its
+    // object name), at x, y in window coordinates, before the window's items
+    // have the press. The outside logic hears of clicks in the windows it owns.
+    void windowPressed(const QString &window, int x, int y);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     HostAnswers(QQmlEngine *engine, QQmlContext *context);

@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QIcon>
+#include <QSystemTrayIcon>
 #include <QMetaProperty>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -116,6 +118,34 @@ QSize mainWindowMinimumSize()
     return kMinimumSize;
 }
 
+QSystemTrayIcon *closeMainWindow(QWindow *window, int closeOpt, bool trayAvailable)
+{
+    constexpr int kToTray = 1;
+    if (closeOpt != kToTray) {
+        window->close();
+        QCoreApplication::quit();
+        return nullptr;
+    }
+    if (!trayAvailable) {
+        window->showMinimized();
+        return nullptr;
+    }
+    auto *tray = window->findChild<QSystemTrayIcon *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!tray) {
+        tray = new QSystemTrayIcon(QIcon(QStringLiteral(":/resource/harvenly.ico")), window);
+        tray->setToolTip(QStringLiteral("Quorvel"));
+        QObject::connect(tray, &QSystemTrayIcon::activated, window, [window, tray] {
+            tray->hide();
+            window->show();
+            window->raise();
+            window->requestActivate();
+        });
+    }
+    window->hide();
+    tray->show();
+    return tray;
+}
+
 FramelessQuickWindow *showMainWindow()
 {
     Q_UNUSED(kRegisteredWithLogin);
@@ -144,8 +174,11 @@ FramelessQuickWindow *showMainWindow()
                          if (method == QLatin1String("minimized")) {
                              window->showMinimized();
                          } else if (method == QLatin1String("close")) {
-                             window->close();
-                             QCoreApplication::quit();
+                             QObject *settings = window->rootContext()
+                                                         ->contextProperty(QStringLiteral("sysSettingModel"))
+                                                         .value<QObject *>();
+                             closeMainWindow(window, settings ? settings->property("closeOpt").toInt() : 2,
+                                             QSystemTrayIcon::isSystemTrayAvailable());
                          }
                      });
 

@@ -6,8 +6,10 @@
 //
 // The fake `mainWindow` follows the real window: its x, y, width and height
 // are the window's, and the item it is given as `titleBar` drags the window.
-// The fake `mainTitleBar`'s `minimized` and `close` minimise the window and
-// quit the application.
+// The fake `mainTitleBar`'s `minimized` minimises the window; its `close`
+// follows the settings' close choice (`closeOpt` of `sysSettingModel`): 1
+// hides the window to a system tray icon where the desktop offers one (a
+// click on the icon brings it back), else minimises it; 2 quits.
 //
 // QUORVEL_FIRST_FRAME_MARK=1 prints "first-frame <ns>" on standard output
 // when the first frame is on screen (<ns>: the monotonic clock, as
@@ -18,6 +20,8 @@
 #include <QSize>
 
 class FramelessQuickWindow;
+class QSystemTrayIcon;
+class QWindow;
 
 namespace Host {
 
@@ -26,5 +30,11 @@ FramelessQuickWindow *showMainWindow();
 
 // The smallest size of the main window, at which nothing overlaps.
 QSize mainWindowMinimumSize();
+
+// The title bar's close, by the close choice (1 to the tray, 2 quit; any
+// other value quits). trayAvailable: whether the desktop offers a tray
+// (QSystemTrayIcon::isSystemTrayAvailable). Returns the window's tray icon
+// when the window went there (created once, kept as the window's child).
+QSystemTrayIcon *closeMainWindow(QWindow *window, int closeOpt, bool trayAvailable);
 
 } // namespace Host

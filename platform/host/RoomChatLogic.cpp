@@ -2,7 +2,9 @@
 
 #include "CallLog.h"
 #include "RoomListFake.h"
+#include "RoomCardRows.h"
 #include "RoomMsgListModel.h"
+#include "SearchFakes.h"
 
 #include <LoginCache.h>
 
@@ -38,6 +40,10 @@ QJsonObject parse(const QString &json)
 // member holding the list.
 const std::pair<const char *, const char *> kRoomLists[] = {
         {"roomListModel", "model"}, {"recentRoom", "model"}, {"searchViewModel", "roomPage"}};
+
+// Lists whose cards show the entering animation while `enterRoomId` names
+// the room, though their entering is asked for through an answer table.
+const std::pair<const char *, const char *> kAnsweredRoomLists[] = {{"orderRoom", "model"}};
 
 } // namespace
 
@@ -114,10 +120,11 @@ RoomChatLogic::Room RoomChatLogic::self(const QString &roomId) const
     return room;
 }
 
-void RoomChatLogic::enterRoom(const QString &roomId)
+void RoomChatLogic::enterRoom(const QString &roomId, const QVariantMap &info)
 {
     if (roomId.isEmpty())
         return;
+    m_info = info;
     QObject *view = contextObject("mainView");
     if (m_entered && roomId == m_room.roomId) {
         // Already there: the page comes back.
@@ -173,10 +180,28 @@ void RoomChatLogic::onEnterResult(int request, int result, bool showPage)
     if (showPage) {
         setEntering(QString());
         if (m_entered) {
-            const QVariantMap room = RoomRowsModel::sampleRoom(m_room.roomId);
-            fillRoomContext(room.isEmpty() ? QVariantMap{{QStringLiteral("roomId"), m_room.roomId},
-                                                         {QStringLiteral("roomTitle"), m_room.roomId}}
-                                           : room);
+            // The room as the request described it, else as the sample data has it.
+            QVariantMap room = m_info.value(QStringLiteral("roomTitle")).toString().isEmpty()
+                                       ? RoomRowsModel::sampleRoom(m_room.roomId)
+                                       : m_info;
+            if (room.isEmpty()) {
+                room = m_info;
+                room[QStringLiteral("roomId")] = m_room.roomId;
+                if (room.value(QStringLiteral("roomTitle")).toString().isEmpty())
+                    room[QStringLiteral("roomTitle")] = m_room.roomId;
+            }
+            fillRoomContext(room);
+            if (QObject *kind = contextObject("HvlChatroomQmlModel"))
+                kind->setProperty("isDispatch", m_info.value(QStringLiteral("dispatch")).toBool());
+            if (auto *history = qobject_cast<RecentRoomFake *>(contextObject("recentRoom")))
+                history->visited(room);
+            if (QObject *right = contextObject("RoomRightQmlModel")) {
+                bool favourite = false;
+                if (QObject *lobby = contextObject("roomListModel"))
+                    QMetaObject::invokeMethod(lobby, "isFavourite", Q_RETURN_ARG(bool, favourite),
+                                              Q_ARG(QString, m_room.roomId));
+                right->setProperty("collected", favourite);
+            }
             for (const char *name : {"normalMsgModel", "historyMsgModel", "rewardMsgModel"}) {
                 if (RoomMsgListModel *model = list(name))
                     model->clear();
@@ -185,6 +210,11 @@ void RoomChatLogic::onEnterResult(int request, int result, bool showPage)
                 model->appendPureText(QStringLiteral("欢迎来到%1，请文明发言，共同维护良好的聊天环境。")
                                               .arg(room.value(QStringLiteral("roomTitle"), m_room.roomId).toString()),
                                       QStringLiteral("#FF16AEF0"));
+            // A dispatch room's order waits for the boss's payment in the app coin.
+            if (m_info.value(QStringLiteral("dispatch")).toBool()) {
+                if (RoomMsgListModel *model = list("normalMsgModel"))
+                    appendBossPayCard(model, QStringLiteral("C") + m_room.roomId);
+            }
             if (QObject *view = contextObject("mainView")) {
                 QMetaObject::invokeMethod(view, "roomUpdate");
                 view->setProperty("inRoomVisible", true);
@@ -194,6 +224,14 @@ void RoomChatLogic::onEnterResult(int request, int result, bool showPage)
             QMetaObject::invokeMethod(toasts, "showToast", Q_ARG(QString, QStringLiteral("进入房间失败，请稍后重试")),
                                       Q_ARG(QString, QString()), Q_ARG(int, 2));
         }
+    }
+    // The room entered without its page (the demo's room at sign-in) is
+    // visited too.
+    if (!showPage && m_entered) {
+        const QVariantMap room = RoomRowsModel::sampleRoom(m_room.roomId);
+        auto *history = qobject_cast<RecentRoomFake *>(contextObject("recentRoom"));
+        if (history && !room.isEmpty())
+            history->visited(room);
     }
     emit entered(m_entered);
 }
@@ -220,12 +258,16 @@ void RoomChatLogic::leaveRoom()
 
 void RoomChatLogic::setEntering(const QString &roomId)
 {
-    for (const auto &list : kRoomLists) {
+    const auto mark = [this, &roomId](const std::pair<const char *, const char *> &list) {
         if (QObject *owner = contextObject(list.first)) {
             if (QObject *rooms = owner->property(list.second).value<QObject *>())
                 rooms->setProperty("enterRoomId", roomId);
         }
-    }
+    };
+    for (const auto &list : kRoomLists)
+        mark(list);
+    for (const auto &list : kAnsweredRoomLists)
+        mark(list);
     if (QObject *myRooms = contextObject("myRoomQmlModel"))
         myRooms->setProperty("enterRoomId", roomId);
 }
@@ -264,8 +306,9 @@ void RoomChatLogic::onCall(const QString &object, const QString &method, const Q
             return;
         }
     }
-    if (object == QLatin1String("myRoomQmlModel") && method == QLatin1String("onRoomItemClicked")) {
-        enterRoom(args.value(0).toString());
+    if (object == QLatin1String("hostAnswers") && method == QLatin1String("enterRoom")) {
+        const QVariantMap room = args.value(0).toMap();
+        enterRoom(room.value(QStringLiteral("roomId")).toString(), room);
     } else if (object == QLatin1String("mainTitleBar.searchPopup") && method == QLatin1String("onItemClicked")) {
         // 1: a live room, 2: a user; anything else is a chat room.
         const int type = args.value(0).toInt();

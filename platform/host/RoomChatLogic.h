@@ -5,9 +5,11 @@
 //
 // Entering (requests followed through the call log): a double click on a room
 // card (`enterRoom` of the lobby's, the history's and the search results'
-// room lists, `onRoomItemClicked` of `myRoomQmlModel`) or a room chosen in the
-// title bar's live drop-down (`mainTitleBar.searchPopup.onItemClicked`, type
-// neither 1 nor 2) enters that room of the sample data:
+// room lists), a room chosen in the title bar's live drop-down
+// (`mainTitleBar.searchPopup.onItemClicked`, type neither 1 nor 2), or an
+// answer table's `hostAnswers.enterRoom(room)` (own rooms, dispatch rooms,
+// party rooms) enters that room of the sample data, or the room the answer
+// describes:
 // - the current room is left first (IM::ChatRoomExit, `chatRoomDestoryed` of
 //   `mainView`); the cards of the room show the entering animation while
 //   `enterRoomId` of their list names it;
@@ -15,7 +17,8 @@
 //   title, id, popularity, cover and mode (`RoomTitileBarQmlModel`,
 //   `RoomLeftQmlModel`, `HvlChatroomQmlModel`, `mainView`'s in-room card),
 //   the chat lists start anew and the room page shows (`roomUpdate`,
-//   `chatRoomVisible`);
+//   `chatRoomVisible`); a dispatch room raises `isDispatch` of
+//   `HvlChatroomQmlModel`; the room heads the browsing history (`recentRoom`);
 // - a refused enter leaves the user where they were, with the toast
 //   "进入房间失败，请稍后重试" (`QmlSignalManager.showToast`).
 // The in-room card's close button (`mainView.closeRoomClicked`) leaves the room.
@@ -69,7 +72,8 @@ public:
 
     // The user asks for a room of the sample data: entered as above, and its
     // page shown.
-    void enterRoom(const QString &roomId);
+    // info: the room's roles when the sample data lacks it, and `dispatch`.
+    void enterRoom(const QString &roomId, const QVariantMap &info = {});
     // The user leaves the room.
     void leaveRoom();
 
@@ -99,6 +103,8 @@ private:
     IM *m_im;
     QPointer<QQmlContext> m_context;
     Room m_room;
+    // What the request said of the room being entered.
+    QVariantMap m_info;
     QString m_account;
     QString m_token;
     bool m_loggedIn = false;

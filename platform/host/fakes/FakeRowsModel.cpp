@@ -45,6 +45,20 @@ void FakeRowsModel::appendRows(const QVector<QVariantMap> &rows)
     emit countChanged();
 }
 
+QVariantMap FakeRowsModel::get(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row) : QVariantMap();
+}
+
+void FakeRowsModel::insert(int row, const QVariantMap &values)
+{
+    row = qBound(0, row, int(m_rows.size()));
+    beginInsertRows(QModelIndex(), row, row);
+    m_rows.insert(row, values);
+    endInsertRows();
+    emit countChanged();
+}
+
 void FakeRowsModel::removeRowAt(int row)
 {
     if (row < 0 || row >= m_rows.size())

@@ -29,6 +29,13 @@ public:
     // The first row whose role holds value, or -1.
     int findRow(const QString &role, const QVariant &value) const;
 
+    // For the answer tables, as a QML ListModel offers them: a row's values
+    // ({} past the end), the first row whose role holds value (-1 when none),
+    // and a row put in at row (clamped to the list).
+    Q_INVOKABLE QVariantMap get(int row) const;
+    Q_INVOKABLE int indexOf(const QString &role, const QVariant &value) const { return findRow(role, value); }
+    Q_INVOKABLE void insert(int row, const QVariantMap &values);
+
 signals:
     void countChanged();
 

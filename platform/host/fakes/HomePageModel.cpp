@@ -2,6 +2,7 @@
 
 #include "CallLog.h"
 #include "HostContext.h"
+#include "SearchFakes.h"
 
 QUORVEL_HOST_FAKE(homePageModel, HomePageModel)
 
@@ -15,10 +16,11 @@ void HomePageModel::showOwnPage()
 {
     m_isDataReady = true;
     m_isMine = true;
+    // The signed-in user, as the main view and the profile editor show them.
     m_avartar = QStringLiteral("qrc:/host/sample/avatar.png");
-    m_nickName = QString::fromUtf8("晚风");
+    m_nickName = QString::fromUtf8("林间小鹿");
     m_userSign = QString::fromUtf8("唱歌的时候最快乐");
-    m_showNumber = QStringLiteral("888888");
+    m_showNumber = QStringLiteral("10086");
     m_niceCode = 1;
     m_superNoble = true;
     m_superNobleRank = 7;
@@ -62,6 +64,26 @@ void HomePageModel::showOthersPage()
     emit profileChanged();
 }
 
+void HomePageModel::showUserPage(const QString &uid, const QString &nickName, const QString &avatar)
+{
+    showOthersPage();
+    m_showNumber = uid;
+    for (const QVariantMap &user : UserListFake::catalog()) {
+        if (user.value(QStringLiteral("uid1")).toString() != uid)
+            continue;
+        m_nickName = user.value(QStringLiteral("name1")).toString();
+        m_avartar = user.value(QStringLiteral("avartar1")).toString();
+        m_showNumber = user.value(QStringLiteral("hvlNo1")).toString();
+        m_gender = user.value(QStringLiteral("gender1")).toInt();
+        break;
+    }
+    if (!nickName.isEmpty())
+        m_nickName = nickName;
+    if (!avatar.isEmpty())
+        m_avartar = avatar;
+    emit profileChanged();
+}
+
 void HomePageModel::record(const char *method, const QVariantList &args)
 {
     CallLog::instance()->record(QStringLiteral("homePageModel"), QString::fromLatin1(method), args);
@@ -77,9 +99,4 @@ void HomePageModel::onDecorationClick() { record("onDecorationClick"); }
 void HomePageModel::enterPersonalRoom() { record("enterPersonalRoom"); }
 void HomePageModel::enterCurrentRoom() { record("enterCurrentRoom"); }
 
-void HomePageModel::followButtonClick()
-{
-    record("followButtonClick");
-    m_isFollowed = !m_isFollowed;
-    emit profileChanged();
-}
+void HomePageModel::followButtonClick() { record("followButtonClick"); }

@@ -1,7 +1,9 @@
 #pragma once
 // `homePageModel`: the profile shown on the home page (page 1 of the main
 // view) and its actions. C++ because one action, `OnVipClicked`, is spelled
-// upper-case, which a QML object cannot declare. Starts on the user's own page.
+// upper-case, which a QML object cannot declare. Starts on the signed-in
+// user's own page. The actions only record; the outside logic's answers are
+// in answers/homePageModelAnswers.qml.
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -34,17 +36,21 @@ class HomePageModel : public QObject
 public:
     explicit HomePageModel(QObject *parent = nullptr);
 
-    // Sample profiles: the user's own page (special number with its picture)
-    // or another user's (special number without it), both complete.
+    // Sample profiles: the signed-in user's own page (the user the main view
+    // names, special number with its picture) or another user's (special
+    // number without it), both complete.
     Q_INVOKABLE void showOwnPage();
     Q_INVOKABLE void showOthersPage();
+    // Another user's page: the sample user of that uid (the search's users),
+    // or the nickname and avatar given (a follow or fan).
+    Q_INVOKABLE void showUserPage(const QString &uid, const QString &nickName = QString(),
+                                  const QString &avatar = QString());
 
     Q_INVOKABLE void enableGoback(bool enable);
     Q_INVOKABLE void avartarClick();
     Q_INVOKABLE void copyShowNumber();
     Q_INVOKABLE void OnVipClicked();
     Q_INVOKABLE void onCertification();
-    // Follows or unfollows, as the service would answer.
     Q_INVOKABLE void followButtonClick();
     Q_INVOKABLE void chat();
     Q_INVOKABLE void onDecorationClick();

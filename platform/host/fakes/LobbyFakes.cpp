@@ -3,6 +3,8 @@
 #include "CallLog.h"
 #include "HostContext.h"
 
+#include <algorithm>
+
 QUORVEL_HOST_FAKE(roomListModel, RoomListModelFake)
 QUORVEL_HOST_FAKE(chatRoomPageModel, ChatRoomPageModelFake)
 QUORVEL_HOST_FAKE(tabBarModel, TabBarModelFake)
@@ -23,6 +25,7 @@ constexpr int kFavourites = 5;
 RoomListModelFake::RoomListModelFake(QObject *parent)
     : QObject(parent)
     , m_rooms(new SelectableRoomListFake(QStringLiteral("roomListModel.model"), this))
+    , m_favourites(RoomRowsModel::samples(kFavouritesTabId, 0, kFavourites))
 {
     m_rooms->selectionChanged = [this] {
         if (auto *collect = fakeSibling<CollectRoomModelFake>(this))
@@ -35,7 +38,54 @@ void RoomListModelFake::showTab(int tabId)
 {
     m_tabId = tabId;
     m_pages = 1;
-    m_rooms->setRooms(RoomRowsModel::samples(tabId, 0, tabId == kFavouritesTabId ? kFavourites : kRoomsPerPage));
+    m_rooms->setRooms(tabId == kFavouritesTabId ? m_favourites : RoomRowsModel::samples(tabId, 0, kRoomsPerPage));
+}
+
+bool RoomListModelFake::isFavourite(const QString &roomId) const
+{
+    return std::any_of(m_favourites.cbegin(), m_favourites.cend(), [&roomId](const QVariantMap &room) {
+        return room.value(QStringLiteral("roomId")).toString() == roomId;
+    });
+}
+
+void RoomListModelFake::setFavourite(const QVariantMap &room, bool favourite)
+{
+    const QString roomId = room.value(QStringLiteral("roomId")).toString();
+    if (roomId.isEmpty())
+        return;
+    for (int i = m_favourites.size() - 1; i >= 0; --i) {
+        if (m_favourites.at(i).value(QStringLiteral("roomId")).toString() == roomId)
+            m_favourites.remove(i);
+    }
+    if (favourite) {
+        // Every role of a card, the sample data's where it knows the room,
+        // then what the caller gave.
+        QVariantMap row{{QStringLiteral("roomTitle"), roomId}, {QStringLiteral("hostInfo"), QString()},
+                        {QStringLiteral("roomCover"), QString()}, {QStringLiteral("roomTag"), QString()},
+                        {QStringLiteral("coverMask"), QString()}, {QStringLiteral("leftIsApng"), false},
+                        {QStringLiteral("coverMaskRight"), QString()}, {QStringLiteral("rightIsApng"), false},
+                        {QStringLiteral("lockBaoHallIcon"), QString()}, {QStringLiteral("onlineCount"), 0},
+                        {QStringLiteral("templet"), 1}};
+        const QVariantMap sample = RoomRowsModel::sampleRoom(roomId);
+        for (auto it = sample.cbegin(); it != sample.cend(); ++it)
+            row[it.key()] = it.value();
+        for (auto it = room.cbegin(); it != room.cend(); ++it)
+            row[it.key()] = it.value();
+        row[QStringLiteral("select")] = false;
+        m_favourites.prepend(row);
+    }
+    if (m_tabId == kFavouritesTabId)
+        m_rooms->setRooms(m_favourites);
+}
+
+void RoomListModelFake::removeSelectedFavourites()
+{
+    m_rooms->removeSelected();
+    if (m_tabId != kFavouritesTabId)
+        return;
+    m_favourites.clear();
+    for (int row = 0; row < m_rooms->count(); ++row)
+        m_favourites << m_rooms->get(row);
 }
 
 void RoomListModelFake::nextPage()
@@ -131,7 +181,7 @@ void CollectRoomModelFake::deleteSelect()
 {
     CallLog::instance()->record(QStringLiteral("collectRoomModel"), QStringLiteral("deleteSelect"));
     if (auto *rooms = fakeSibling<RoomListModelFake>(this))
-        rooms->rooms()->removeSelected();
+        rooms->removeSelectedFavourites();
 }
 
 void CollectRoomModelFake::manageFinished()

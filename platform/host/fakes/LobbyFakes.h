@@ -21,12 +21,21 @@ public:
     // Appends the tab's next page, while it has one.
     void nextPage();
 
+    // The user's favourite rooms, as the service keeps them (for the answer
+    // tables: a room favourited inside the room; room: the room roles).
+    // The favourites tab, when shown, follows at once.
+    Q_INVOKABLE void setFavourite(const QVariantMap &room, bool favourite);
+    Q_INVOKABLE bool isFavourite(const QString &roomId) const;
+    // The favourites tab's selected rooms are no longer favourites.
+    void removeSelectedFavourites();
+
     // The favourites tab, and how many pages the other tabs have.
     static constexpr int kFavouritesTabId = 100;
     static constexpr int kPages = 3;
 
 private:
     SelectableRoomListFake *m_rooms;
+    QVector<QVariantMap> m_favourites;
     int m_tabId = 0;
     int m_pages = 0;
 };

@@ -60,19 +60,16 @@ void MatchHostToOrderFake::setTlist(const QStringList &tlist)
 void MatchHostToOrderFake::tryMatch(int kind)
 {
     CallLog::instance()->record(QStringLiteral("matchHostToOrder"), QStringLiteral("tryMatch"), {kind});
-    emit sigQryMatchSuccess();
 }
 
 void MatchHostToOrderFake::pauseMatch()
 {
     CallLog::instance()->record(QStringLiteral("matchHostToOrder"), QStringLiteral("pauseMatch"));
-    emit sigCancelmatchSuccess();
 }
 
 void MatchHostToOrderFake::tryMatchExpedited()
 {
     CallLog::instance()->record(QStringLiteral("matchHostToOrder"), QStringLiteral("tryMatchExpedited"));
-    emit sigQryMatchSuccess();
 }
 
 void MatchHostToOrderFake::BossEnterRoom()

@@ -25,9 +25,9 @@ private:
     int m_currentIndex = 1;
 };
 
-// `matchHostToOrder`: matches a boss with a host. Starting, continuing and
-// cancelling answer at once; a match itself only comes when a test or the
-// demo's timer says so.
+// `matchHostToOrder`: matches a boss with a host. The actions only record;
+// the matching logic's answers (started, a host found, cancelled) are in
+// answers/matchHostToOrderAnswers.qml.
 class MatchHostToOrderFake : public QObject
 {
     Q_OBJECT

@@ -22,7 +22,7 @@ QVector<QVariantMap> page(int number)
     QVector<QVariantMap> rows;
     for (int i = 0; i < 4; ++i) {
         const int n = number * 4 + i;
-        rows << PartyRooms::room(QStringLiteral("party%1").arg(n), titles.at(i),
+        rows << PartyRooms::room(QString::number(810000 + n), titles.at(i),
                                  i % 2 ? QStringLiteral("唱歌") : QStringLiteral("交友"),
                                  i % 2 ? QStringLiteral("#FFFE3D9C") : QStringLiteral("#FF16AEF0"),
                                  120 + 37 * n, i % 2 ? 8 : 2);

@@ -42,6 +42,59 @@ void CardRowData::chatToBoss(const QVariant &uid, const QVariant &accid, const Q
     CallLog::instance()->record(m_owner, QStringLiteral("chatToBoss"), {uid, accid, name, avatar});
 }
 
+namespace {
+
+// The boss's confirmation of two talents' order, 240 diamonds.
+CardRowData *bossPayCard(RoomMsgListModel *model, const QString &contractId, const QString &balanceStatus)
+{
+    auto *pay = kept(new CardRowData(model->name(), model));
+    pay->contractId = contractId;
+    pay->payStatus = QStringLiteral("1");
+    pay->balanceStatus = balanceStatus;
+    pay->bossUid = QStringLiteral("20002");
+    pay->orderPrice = QStringLiteral("240");
+    pay->zvBalance = QStringLiteral("500");
+    pay->diamondBalance = QStringLiteral("1200");
+    auto *talents = kept(new FakeRowsModel({QStringLiteral("uid"), QStringLiteral("avatar"), QStringLiteral("nickname"),
+                                            QStringLiteral("categoryLabelImg"), QStringLiteral("price")},
+                                           pay));
+    talents->setRows({{{QStringLiteral("uid"), QStringLiteral("30001")},
+                       {QStringLiteral("avatar"), QStringLiteral("qrc:/host/sample/avatar.png")},
+                       {QStringLiteral("nickname"), QStringLiteral("小鹿乱撞")},
+                       {QStringLiteral("categoryLabelImg"), QStringLiteral("qrc:/host/sample/category_sing.png")},
+                       {QStringLiteral("price"), QStringLiteral("120")}},
+                      {{QStringLiteral("uid"), QStringLiteral("30002")},
+                       {QStringLiteral("avatar"), QStringLiteral("qrc:/host/sample/user_moon.png")},
+                       {QStringLiteral("nickname"), QStringLiteral("晚风")},
+                       {QStringLiteral("categoryLabelImg"), QStringLiteral("qrc:/host/sample/category_chat.png")},
+                       {QStringLiteral("price"), QStringLiteral("120")}}});
+    pay->payTalenter = talents;
+    return pay;
+}
+
+} // namespace
+
+void appendBossPayCard(RoomMsgListModel *model, const QString &contractId)
+{
+    model->appendRow("BossPayMsg", bossPayCard(model, contractId, QStringLiteral("2")));
+}
+
+bool markCardPaid(RoomMsgListModel *model, const QString &contractId)
+{
+    bool found = false;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        auto *card = qobject_cast<CardRowData *>(model->itemDataAt(row));
+        if (!card || card->contractId != contractId || model->kindAt(row) != QLatin1String("BossPayMsg"))
+            continue;
+        found = true;
+        if (card->payStatus != QLatin1String("2")) {
+            card->payStatus = QStringLiteral("2");
+            emit card->payStatusChanged();
+        }
+    }
+    return found;
+}
+
 void appendSampleCards(RoomMsgListModel *model)
 {
     const QString owner = model->name();
@@ -75,27 +128,6 @@ void appendSampleCards(RoomMsgListModel *model)
     tips->songContent = QStringLiteral("《夜空中最亮的星》");
     model->appendRow("OrderSongTips", tips);
 
-    CardRowData *pay = row();
-    pay->contractId = QStringLiteral("C20210001");
-    pay->payStatus = QStringLiteral("1");
-    pay->balanceStatus = QStringLiteral("1");
-    pay->bossUid = QStringLiteral("20002");
-    pay->orderPrice = QStringLiteral("240");
-    pay->zvBalance = QStringLiteral("500");
-    pay->diamondBalance = QStringLiteral("1200");
-    auto *talents = kept(new FakeRowsModel({QStringLiteral("uid"), QStringLiteral("avatar"), QStringLiteral("nickname"),
-                                            QStringLiteral("categoryLabelImg"), QStringLiteral("price")},
-                                           pay));
-    talents->setRows({{{QStringLiteral("uid"), QStringLiteral("30001")},
-                       {QStringLiteral("avatar"), QStringLiteral("qrc:/host/sample/avatar.png")},
-                       {QStringLiteral("nickname"), QStringLiteral("小鹿乱撞")},
-                       {QStringLiteral("categoryLabelImg"), QStringLiteral("qrc:/host/sample/category_sing.png")},
-                       {QStringLiteral("price"), QStringLiteral("120")}},
-                      {{QStringLiteral("uid"), QStringLiteral("30002")},
-                       {QStringLiteral("avatar"), QStringLiteral("qrc:/host/sample/user_moon.png")},
-                       {QStringLiteral("nickname"), QStringLiteral("晚风")},
-                       {QStringLiteral("categoryLabelImg"), QStringLiteral("qrc:/host/sample/category_chat.png")},
-                       {QStringLiteral("price"), QStringLiteral("120")}}});
-    pay->payTalenter = talents;
+    CardRowData *pay = bossPayCard(model, QStringLiteral("C20210001"), QStringLiteral("1"));
     model->appendRow("BossPayMsg", pay);
 }

@@ -33,7 +33,8 @@ class CardRowData : public ChatRowData
     Q_PROPERTY(QString songContent MEMBER songContent CONSTANT)
     // The boss's order confirmation (bossUid above too).
     Q_PROPERTY(QString contractId MEMBER contractId CONSTANT)
-    Q_PROPERTY(QString payStatus MEMBER payStatus CONSTANT)
+    // The payment state changes while the card is shown ("2" paid).
+    Q_PROPERTY(QString payStatus MEMBER payStatus NOTIFY payStatusChanged)
     Q_PROPERTY(QString balanceStatus MEMBER balanceStatus CONSTANT)
     Q_PROPERTY(QString orderPrice MEMBER orderPrice CONSTANT)
     Q_PROPERTY(QString zvBalance MEMBER zvBalance CONSTANT)
@@ -48,6 +49,11 @@ public:
     Q_INVOKABLE void switchMicOrder();
     Q_INVOKABLE void chatToBoss(const QVariant &uid, const QVariant &accid, const QVariant &name,
                                 const QVariant &avatar);
+
+signals:
+    void payStatusChanged();
+
+public:
 
     QString curMicIndex;
     QString nextMicIndex;
@@ -81,3 +87,11 @@ private:
 
 // One row of each card kind, for the demo's room.
 void appendSampleCards(RoomMsgListModel *model);
+
+// The boss's order confirmation of a dispatch room, waiting for payment in
+// the app coin (balance state "2") with the demo account's balances.
+void appendBossPayCard(RoomMsgListModel *model, const QString &contractId);
+
+// The outside order logic's answer to a payment: the card of that contract
+// is paid. Returns whether the list held it.
+bool markCardPaid(RoomMsgListModel *model, const QString &contractId);

@@ -166,6 +166,10 @@ void SelectableRoomListFake::changeSelected(const QString &roomId)
 // The user's own rooms (page "我的房间"): a list model of rooms with their templates.
 static const bool myRoomListModelRegistered = Host::registerFake("myRoomListModel", [](QObject *parent) -> QObject * {
     auto *rooms = new RoomRowsModel(QStringLiteral("myRoomListModel"), parent);
-    rooms->setRooms(RoomRowsModel::samples(9, 0, 3));
+    // The signed-in user hosts them.
+    QVector<QVariantMap> own = RoomRowsModel::samples(9, 0, 3);
+    for (QVariantMap &room : own)
+        room[QStringLiteral("hostInfo")] = QStringLiteral("主持：林间小鹿");
+    rooms->setRooms(own);
     return rooms;
 });

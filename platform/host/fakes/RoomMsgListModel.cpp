@@ -240,6 +240,11 @@ void RoomMsgListModel::appendReward(const ChatUser &sender, const QString &textS
     append("RewardMsg", row);
 }
 
+bool RoomMsgListModel::markPaid(const QString &contractId)
+{
+    return markCardPaid(this, contractId);
+}
+
 QString RoomMsgListModel::kindAt(int row) const
 {
     return row >= 0 && row < m_rows.size() ? QLatin1String(m_rows.at(row).kind) : QString();

@@ -142,6 +142,10 @@ public:
     // Empties the list (a room was left for another).
     void clear();
 
+    // For the answer tables: the order logic has taken the payment of that
+    // contract, whose boss-pay card (RoomCardRows.h) shows it paid.
+    Q_INVOKABLE bool markPaid(const QString &contractId);
+
     QString kindAt(int row) const;
     ChatRowData *itemDataAt(int row) const;
 

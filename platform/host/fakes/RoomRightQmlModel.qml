@@ -1,7 +1,7 @@
 import QtQml 2.12
 
-// Right-column actions. Recording, collecting and the close tip follow the
-// user's clicks the way the room logic does; closing minimises the room.
+// Right-column actions. Recording and the close tip follow the user's clicks
+// the way the room logic does; closing minimises the room.
 QtObject {
     property bool recorded: false
     property bool collected: false
@@ -26,9 +26,9 @@ QtObject {
         fakeCallLog.record("RoomRightQmlModel", "onAnnouncementClicked", [])
     }
 
+    // Answered in answers/RoomRightQmlModelAnswers.qml.
     function onColletedClicked() {
         fakeCallLog.record("RoomRightQmlModel", "onColletedClicked", [])
-        collected = !collected
     }
 
     function onSettingClicked() {

@@ -1,5 +1,7 @@
 #include "SearchFakes.h"
 
+#include <algorithm>
+
 #include "CallLog.h"
 #include "HostContext.h"
 
@@ -96,7 +98,36 @@ RecentRoomFake::RecentRoomFake(QObject *parent)
     : QObject(parent)
     , m_rooms(new RoomListFake(QStringLiteral("recentRoom.model"), this))
 {
-    m_rooms->setRooms(RoomRowsModel::samples(kRecentList, 0, kRecentPerPart));
+    m_rooms->setRooms(firstPart());
+}
+
+QVector<QVariantMap> RecentRoomFake::firstPart() const
+{
+    QVector<QVariantMap> rooms = m_visited;
+    for (const QVariantMap &room : RoomRowsModel::samples(kRecentList, 0, kRecentPerPart)) {
+        const QString id = room.value(QStringLiteral("roomId")).toString();
+        if (std::none_of(m_visited.cbegin(), m_visited.cend(), [&id](const QVariantMap &seen) {
+                return seen.value(QStringLiteral("roomId")).toString() == id;
+            }))
+            rooms << room;
+    }
+    return rooms;
+}
+
+void RecentRoomFake::visited(const QVariantMap &room)
+{
+    const QString id = room.value(QStringLiteral("roomId")).toString();
+    if (id.isEmpty())
+        return;
+    for (int i = m_visited.size() - 1; i >= 0; --i) {
+        if (m_visited.at(i).value(QStringLiteral("roomId")).toString() == id)
+            m_visited.remove(i);
+    }
+    QVariantMap row = room;
+    row[QStringLiteral("select")] = false;
+    m_visited.prepend(row);
+    m_parts = 1;
+    m_rooms->setRooms(firstPart());
 }
 
 void RecentRoomFake::requestRecentRoom(bool nextPart)
@@ -104,7 +135,7 @@ void RecentRoomFake::requestRecentRoom(bool nextPart)
     record(QStringLiteral("recentRoom"), QStringLiteral("requestRecentRoom"), {nextPart});
     if (!nextPart) {
         m_parts = 1;
-        m_rooms->setRooms(RoomRowsModel::samples(kRecentList, 0, kRecentPerPart));
+        m_rooms->setRooms(firstPart());
     } else if (m_rooms->count() > 0 && m_parts < kPages) {
         m_rooms->appendRows(RoomRowsModel::samples(kRecentList, m_parts, kRecentPerPart));
         ++m_parts;
@@ -114,6 +145,7 @@ void RecentRoomFake::requestRecentRoom(bool nextPart)
 void RecentRoomFake::requestClearRecent()
 {
     record(QStringLiteral("recentRoom"), QStringLiteral("requestClearRecent"));
+    m_visited.clear();
     m_rooms->setRooms({});
 }
 
@@ -302,6 +334,9 @@ void SearchViewModelFake::realTimeSearch(const QString &key)
     fill("roomModel", rooms);
     fill("liveModel", lives);
     fill("userModel", users);
+    // The drop-down shows what was found; with nothing found it closes
+    // rather than show an empty box.
+    popup->setProperty("visible", !rooms.isEmpty() || !lives.isEmpty() || !users.isEmpty());
 }
 
 void SearchViewModelFake::show(Results &results, FakeRowsModel *list, int pageSize)

@@ -26,9 +26,18 @@ public:
     Q_INVOKABLE void requestRecentRoom(bool nextPart);
     Q_INVOKABLE void requestClearRecent();
 
+    // The room logic's note of a room the user entered (roomId and the room
+    // roles): it heads the history, once.
+    void visited(const QVariantMap &room);
+
 private:
+    QVector<QVariantMap> firstPart() const;
+
     RoomListFake *m_rooms;
     int m_parts = 1;
+    // Entered since the start (or the last clearing), newest first, before
+    // the sample part.
+    QVector<QVariantMap> m_visited;
 };
 
 // `searchViewModel.livePage`: live rooms found.

@@ -1,11 +1,13 @@
 import QtQml 2.12
 import QtQml.Models 2.12
 
-// The title bar's search, menu and window commands. The search fake
-// (searchViewModel) answers both searches from the sample rooms, lives and
-// users; settings, search and the menu entries switch pages or raise the main
-// window's window requests. The room logic enters a room chosen in the live
-// drop-down.
+// The title bar's search, menu and window commands. The actions only record;
+// what the outside logic does on them is in its tables
+// (answers/mainTitleBarAnswers.qml, mainMenuAnswers.qml,
+// searchPopupAnswers.qml). The search fake (searchViewModel) answers both
+// searches from the sample rooms, lives and users; the room logic enters a
+// room chosen in the live drop-down; the host minimises and closes the real
+// window (HostWindow).
 QtObject {
     // The menu under the title bar's menu button: rows icon, hoverIcon, desc, type.
     property ListModel mainMenu: ListModel {
@@ -13,6 +15,7 @@ QtObject {
         ListElement { icon: "qrc:/resource/title/icon_menu_boss.png"; hoverIcon: "qrc:/resource/title/icon_menu_boss_hover.png"; desc: "我的订单"; type: 2 }
         ListElement { icon: "qrc:/resource/title/icon_menu_guild.png"; hoverIcon: "qrc:/resource/title/icon_menu_guild_hover.png"; desc: "我的公会"; type: 3 }
         ListElement { icon: "qrc:/resource/title/icon_menu_invite.png"; hoverIcon: "qrc:/resource/title/icon_menu_invite_hover.png"; desc: "公会邀请"; type: 4 }
+        ListElement { icon: "qrc:/resource/title/icon_menu_history.png"; hoverIcon: "qrc:/resource/title/icon_menu_history_hover.png"; desc: "浏览历史"; type: 5 }
 
         function openMenu() {
             fakeCallLog.record("mainTitleBar.mainMenu", "openMenu", [])
@@ -20,12 +23,6 @@ QtObject {
 
         function clickedMenu(type) {
             fakeCallLog.record("mainTitleBar.mainMenu", "clickedMenu", [type])
-            switch (type) {
-            case 1: mainWindow.sigShowOrderRecord(); break
-            case 2: mainWindow.sigShowBossOrderRecord(); break
-            case 3: mainWindow.sigShowMyGuid(); break
-            case 4: mainWindow.sigShowInviteGuid(); break
-            }
         }
     }
 
@@ -39,43 +36,26 @@ QtObject {
 
         function onItemClicked(type, id) {
             fakeCallLog.record("mainTitleBar.searchPopup", "onItemClicked", [type, id])
-            if (type === 2) {
-                mainView.currentIndex = 1
-                mainView.unselectedTab()
-            }
         }
     }
 
     function search(text) {
         fakeCallLog.record("mainTitleBar", "search", [text])
-        mainView.currentIndex = 5
-        mainView.unselectedTab()
     }
 
-    // The search fake (searchViewModel) answers from the sample rooms, lives
-    // and users: it fills searchPopup's models on this call. The drop-down
-    // shows what was found; with nothing found it closes rather than show
-    // an empty box.
     function realTimeSearch(text) {
         fakeCallLog.record("mainTitleBar", "realTimeSearch", [text])
-        searchPopup.visible = searchPopup.roomModel.count + searchPopup.liveModel.count
-                              + searchPopup.userModel.count > 0
     }
 
     function setting() {
         fakeCallLog.record("mainTitleBar", "setting", [])
-        mainView.currentIndex = 7
-        mainView.unselectedTab()
     }
 
-    // Back from a page the home page pushed: the home page logic answers
-    // with `signalGoBack`, on which the home page's stack pops.
+    // Back from a page the home page pushed.
     function goBack() {
         fakeCallLog.record("mainTitleBar", "goBack", [])
-        homePageModel.signalGoBack()
     }
 
-    // The host minimises and closes the real window on these calls.
     function minimized() {
         fakeCallLog.record("mainTitleBar", "minimized", [])
     }

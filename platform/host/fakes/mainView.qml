@@ -1,8 +1,9 @@
 import QtQml 2.12
 
-// The main view's state and navigation actions. The demo's navigation
-// entries switch pages: 0 lobby, 1 home page, 2 own rooms, 3 recent rooms,
-// 4 messages, 5 search, 6 dispatch centre, 7 settings, 8 lives, 9 party.
+// The main view's state and navigation actions. Pages: 0 lobby, 1 home page,
+// 2 own rooms, 3 recent rooms, 4 messages, 5 search, 6 dispatch centre,
+// 7 settings, 8 lives, 9 party. The actions only record; what the outside
+// logic does on them is its table (answers/mainViewAnswers.qml).
 QtObject {
     property bool chatRoomVisible: false
     property int currentIndex: 0
@@ -32,12 +33,10 @@ QtObject {
 
     function avaClicked() {
         fakeCallLog.record("mainView", "avaClicked", [])
-        currentIndex = 1
     }
 
     function myhomeClicked() {
         fakeCallLog.record("mainView", "myhomeClicked", [])
-        currentIndex = 2
     }
 
     function vipClicked() {
@@ -46,27 +45,22 @@ QtObject {
 
     function chatRoomClicked() {
         fakeCallLog.record("mainView", "chatRoomClicked", [])
-        currentIndex = 0
     }
 
     function partyClicked() {
         fakeCallLog.record("mainView", "partyClicked", [])
-        currentIndex = 9
     }
 
     function liveClicked() {
         fakeCallLog.record("mainView", "liveClicked", [])
-        currentIndex = 8
     }
 
     function orderRoomClicked() {
         fakeCallLog.record("mainView", "orderRoomClicked", [])
-        currentIndex = 6
     }
 
     function msgCenterClicked() {
         fakeCallLog.record("mainView", "msgCenterClicked", [])
-        currentIndex = 4
     }
 
     function roomInClicked() {
@@ -75,19 +69,14 @@ QtObject {
 
     function closeRoomClicked() {
         fakeCallLog.record("mainView", "closeRoomClicked", [])
-        inRoomVisible = false
     }
 
     function onPersonalBuddleClosed() {
         fakeCallLog.record("mainView", "onPersonalBuddleClosed", [])
-        showPersonalRoomBuddle = false
     }
 
     // closedByPicture: true from the close picture, false from the text.
     function partyBubbleClicked(closedByPicture) {
         fakeCallLog.record("mainView", "partyBubbleClicked", [closedByPicture])
-        showVoicePartyBubble = false
-        if (!closedByPicture)
-            currentIndex = 9
     }
 }

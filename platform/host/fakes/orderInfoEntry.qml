@@ -1,6 +1,7 @@
 import QtQml 2.12
 
-// The order-information entry of dispatch rooms: a click asks for the bill.
+// The order-information entry of dispatch rooms: a click asks for the bill
+// (answered in answers/orderInfoEntryAnswers.qml).
 QtObject {
     id: entry
 
@@ -11,6 +12,5 @@ QtObject {
 
     function onClicked() {
         fakeCallLog.record("orderInfoEntry", "onClicked", [])
-        entry.showOrderDetail()
     }
 }

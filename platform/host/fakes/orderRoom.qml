@@ -2,7 +2,9 @@ import QtQml 2.12
 import QtQml.Models 2.12
 
 // The dispatch centre (main view page 6): the rooms of the current category,
-// the premium buttons' flags and the premium dispatch hall's actions.
+// the premium buttons' flags and the premium dispatch hall's actions. Entering
+// a room and taking a hall order are answered in answers/orderRoomAnswers.qml
+// and orderRoomModelAnswers.qml.
 QtObject {
     id: root
 
@@ -13,7 +15,6 @@ QtObject {
 
         function enterRoom(roomId) {
             fakeCallLog.record("orderRoom.model", "enterRoom", [roomId])
-            enterRoomId = roomId
         }
 
         ListElement { roomId: "510001"; roomTitle: "王者荣耀 · 五排上分"; roomCover: "qrc:/host/sample/room_game.png"; roomTag: "开黑"; coverMask: ""; lockBaoHallIcon: ""; hostInfo: "主持：晚风"; onlineCount: 128; waitingCount: "3"; programName: "王者荣耀" }
@@ -71,9 +72,8 @@ QtObject {
         }
     }
 
-    // roomId: string; roomStatus: int. Entering always succeeds here.
+    // roomId: string; roomStatus: int.
     function hostEnterRoomFromHall(roomId, roomStatus) {
         fakeCallLog.record("orderRoom", "hostEnterRoomFromHall", [roomId, roomStatus])
-        sigHostEnterRoomSuccess()
     }
 }

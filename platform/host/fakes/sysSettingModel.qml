@@ -1,8 +1,8 @@
 import QtQml 2.12
 
 // The system settings: notification switches, the recording folder, the
-// close button's choice and the version. Each switch method toggles its
-// switch, as the model does once the setting is saved.
+// close button's choice and the version. The actions only record; the
+// settings logic's answers are in answers/sysSettingModelAnswers.qml.
 QtObject {
     property bool msgCheck: true
     property bool orderCheck: true
@@ -16,27 +16,22 @@ QtObject {
 
     function msgNotifyChecked() {
         fakeCallLog.record("sysSettingModel", "msgNotifyChecked", [])
-        msgCheck = !msgCheck
     }
 
     function orderNotifyChecked() {
         fakeCallLog.record("sysSettingModel", "orderNotifyChecked", [])
-        orderCheck = !orderCheck
     }
 
     function voiceOrderNotifyChecked() {
         fakeCallLog.record("sysSettingModel", "voiceOrderNotifyChecked", [])
-        voiceOrderCheck = !voiceOrderCheck
     }
 
     function orderVoiceNotifyChecked() {
         fakeCallLog.record("sysSettingModel", "orderVoiceNotifyChecked", [])
-        orderVoiceCheck = !orderVoiceCheck
     }
 
     function voiceEffectChecked() {
         fakeCallLog.record("sysSettingModel", "voiceEffectChecked", [])
-        voiceCheck = !voiceCheck
     }
 
     function changeRecordPath() {
@@ -45,7 +40,6 @@ QtObject {
 
     function closeOption(option) {
         fakeCallLog.record("sysSettingModel", "closeOption", [option])
-        closeOpt = option
     }
 
     function checkVersionUpdate() {

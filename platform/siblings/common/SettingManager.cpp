@@ -14,12 +14,23 @@ QVariant SettingManager::value(const QString &name, const QVariant &fallback) co
     const QByteArray envName = "QUORVEL_" + name.toUpper().toLatin1();
     if (qEnvironmentVariableIsSet(envName.constData()))
         return qEnvironmentVariable(envName.constData());
-    QString path = qEnvironmentVariable("QUORVEL_SETTINGS");
-    if (path.isEmpty())
-        path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                + QStringLiteral("/Quorvel/settings.ini");
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(filePath(), QSettings::IniFormat);
     return settings.value(name, fallback);
+}
+
+void SettingManager::setValue(const QString &name, const QVariant &value)
+{
+    QSettings settings(filePath(), QSettings::IniFormat);
+    settings.setValue(name, value);
+}
+
+QString SettingManager::filePath()
+{
+    const QString path = qEnvironmentVariable("QUORVEL_SETTINGS");
+    if (!path.isEmpty())
+        return path;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            + QStringLiteral("/Quorvel/settings.ini");
 }
 
 int SettingManager::envType() const

@@ -17,4 +17,9 @@ public:
     bool webSecurityRelaxed() const;
 
     QVariant value(const QString &name, const QVariant &fallback = {}) const;
+    // Stores a value in the settings file (the environment still wins when read).
+    void setValue(const QString &name, const QVariant &value);
+
+private:
+    static QString filePath();
 };

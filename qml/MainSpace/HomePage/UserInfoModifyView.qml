@@ -119,8 +119,13 @@ Rectangle {
         modified = false
     }
 
+    // The fields hold the user's edits over the stored values, which the
+    // model does not announce again: they are put back here.
     function cancel() {
         viewModel.reset()
+        nicknameField.text = viewModel.userName
+        signField.text = viewModel.sign
+        showBirthday()
         modified = false
     }
 

@@ -95,7 +95,8 @@ TestCase {
         waitForRendering(button)
         mouseClick(button)
         compare(argsOf("orderInfoEntry", "onClicked"), [[]])
-        compare(orderDetail.count, 1)
+        // The bill is the model's answer (showOrderDetail), not the entry's.
+        compare(orderDetail.count, 0)
     }
 
     // --- the held talents ---

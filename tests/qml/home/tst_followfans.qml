@@ -196,6 +196,9 @@ TestCase {
         fakeCallLog.clear()
         mouseClick(child(page, "backButton"))
         compare(fakeCallLog.countOf("mainTitleBar", "goBack"), 1)
+        // The home page logic answers the back call with signalGoBack.
+        compare(home.stack.depth, 2)
+        homePageModel.signalGoBack()
         tryCompare(home.stack, "depth", 1)
         tryCompare(home.stack, "busy", false)
         compare(fakeCallLog.lastArgs("homePageModel", "enableGoback"), [false])

@@ -189,7 +189,7 @@ TestCase {
     function test_fieldsEnable_data() {
         return [
             { tag: "nickname changed", field: "nicknameField", text: "晚风吹", enables: true },
-            { tag: "nickname typed back", field: "nicknameField", text: "晚风", enables: false },
+            { tag: "nickname typed back", field: "nicknameField", text: "林间小鹿", enables: false },
             { tag: "signature changed", field: "signField", text: "今天也要开心", enables: true },
             { tag: "signature emptied", field: "signField", text: "", enables: true },
             { tag: "signature typed back", field: "signField", text: "唱歌的时候最快乐", enables: false },
@@ -246,7 +246,7 @@ TestCase {
         typeInto("signField", "Hello")
         choose("dayBox", "20日")
         mouseClick(child(editor, "cancelButton"))
-        compare(child(editor, "nicknameField").text, "晚风")
+        compare(child(editor, "nicknameField").text, "林间小鹿")
         compare(child(editor, "signField").text, "唱歌的时候最快乐")
         compare(boxText("dayBox"), "15日")
         verify(!saveEnabled())

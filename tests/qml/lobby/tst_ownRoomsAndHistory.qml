@@ -67,6 +67,9 @@ Item {
             verify(!chooser.visible)
             mouseClick(part("createButton"))
             compare(fakeCallLog.countOf("myRoomQmlModel", "onCreateRoomClicked"), 1)
+            verify(!chooser.visible, "the chooser waits for the model's modes")
+            myRoomQmlModel.showModeSelect(["qrc:/host/sample/room_party.png", "qrc:/host/sample/room_radio.png",
+                                           "qrc:/host/sample/room_game.png"], ["交友", "电台", "开黑"], [1, 2, 3])
             tryCompare(chooser, "visible", true)
             waitForRendering(chooser.contentItem)
             compare(chooser.templets, [1, 2, 3])
@@ -87,7 +90,8 @@ Item {
             tryCompare(chooser, "visible", false)
 
             // Asked again, it starts from the first mode again.
-            myRoomQmlModel.onCreateRoomClicked()
+            myRoomQmlModel.showModeSelect(["qrc:/host/sample/room_party.png", "qrc:/host/sample/room_radio.png",
+                                           "qrc:/host/sample/room_game.png"], ["交友", "电台", "开黑"], [1, 2, 3])
             tryCompare(chooser, "visible", true)
             compare(chooser.curId, 1)
             chooser.close()

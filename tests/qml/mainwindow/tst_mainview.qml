@@ -263,6 +263,10 @@ Item {
             verify(!bubble.visible)
             compare(fakeCallLog.countOf("mainView", "partyBubbleClicked"), 1)
             compare(fakeCallLog.lastArgs("mainView", "partyBubbleClicked")[0], data.closedByPicture)
+            // The fake only records: the flag is still up, so the view hid the
+            // bubble itself. The next time the model raises the flag it shows again.
+            verify(mainView.showVoicePartyBubble)
+            mainView.showVoicePartyBubble = false
             mainView.showVoicePartyBubble = true
             verify(bubble.visible, "shows again when raised again")
         }

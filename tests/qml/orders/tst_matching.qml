@@ -119,9 +119,13 @@ Item {
             var chooser = part("matchHostView")
             chooser.showAndActive()
             waitForRendering(chooser.contentItem)
-            // The sample model answers at once; a silent one leaves it open.
+            // Open until the model reports that matching started.
             var waiting = part("matchRepeated")
             mouseClick(part("confirmButton", chooser.contentItem))
+            wait(50)
+            verify(chooser.visible)
+            verify(!waiting.visible)
+            matchHostToOrder.sigQryMatchSuccess()
             tryCompare(chooser, "visible", false)
             tryCompare(waiting, "visible", true)
         }
@@ -163,6 +167,7 @@ Item {
             waitForRendering(busy.contentItem)
             mouseClick(part("continueButton", busy.contentItem))
             compare(fakeCallLog.countOf("matchHostToOrder", "tryMatchExpedited"), 1)
+            matchHostToOrder.sigQryMatchSuccess()
             tryCompare(busy, "visible", false)
             tryCompare(waiting, "visible", true)
             compare(tip.text, "第一条", "from the first tip again")
@@ -182,7 +187,9 @@ Item {
             waitForRendering(window.contentItem)
             mouseClick(part("cancelButton", window.contentItem))
             compare(fakeCallLog.countOf("matchHostToOrder", "pauseMatch"), 1)
-            // The sample model confirms the cancelling at once.
+            // Shown until the model confirms the cancelling.
+            verify(window.visible)
+            matchHostToOrder.sigCancelmatchSuccess()
             tryCompare(window, "visible", false)
         }
 

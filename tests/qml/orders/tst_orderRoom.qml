@@ -109,6 +109,8 @@ Item {
             compare(card.enterAnim, "")
             mouseDoubleClickSequence(card)
             compare(fakeCallLog.lastArgs("orderRoom.model", "enterRoom"), ["510001"])
+            compare(card.enterAnim, "", "the card animates once the model names the room")
+            orderRoom.model.enterRoomId = "510001"
             compare(card.enterAnim, "qrc:/resource/common/loading.apng")
             compare(part("room_510002").enterAnim, "")
         }
@@ -314,6 +316,8 @@ Item {
                 return
             }
             compare(fakeCallLog.lastArgs("orderRoom", "hostEnterRoomFromHall"), ["620001", 1])
+            verify(hall.visible, "open until the room is entered")
+            orderRoom.sigHostEnterRoomSuccess()
             tryCompare(hall, "visible", false, 1000, "closes once the room is entered")
         }
 

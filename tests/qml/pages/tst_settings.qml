@@ -85,7 +85,9 @@ Item {
             mouseClick(button)
             compare(fakeCallLog.callsOf("sysSettingModel").length, 1)
             compare(fakeCallLog.countOf("sysSettingModel", data.method), 1)
-            compare(sysSettingModel[data.value], !before)
+            compare(picture(button), before ? "checkbox_checked.png" : "checkbok_normal.png",
+                    "the picture waits for the model")
+            sysSettingModel[data.value] = !before
             compare(picture(button), !before ? "checkbox_checked.png" : "checkbok_normal.png")
         }
 

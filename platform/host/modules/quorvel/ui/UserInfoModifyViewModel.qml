@@ -3,23 +3,26 @@ import QtQml 2.12
 // Stands in for the profile editor's model of the outside module
 // "quorvel.ui": the signed-in user's stored profile (sample values). Picking
 // an avatar takes a sample picture at once, as if the user had chosen a file;
-// saving keeps what was sent as the stored profile; resetting hands the stored
-// values back to the view. Both end with `sig_saveInit`. Every call is
-// recorded under "UserInfoModifyViewModel".
+// saving keeps what was sent as the stored profile and ends with
+// `sig_saveInit`; resetting drops the picked avatar and the interests the view
+// set, and nothing more (the view
+// puts the stored values back into its fields itself). Every call is recorded
+// under "UserInfoModifyViewModel".
 QtObject {
 
     property string avartar: storedAvartar
     property bool isLocalAvartar: false
     property bool avatarVerify: false
     property bool nicknameVerify: false
-    property string userName: "晚风"
+    property string userName: "林间小鹿"
     property string sign: "唱歌的时候最快乐"
     // 0 female, any other value male.
     property int gender: 1
     // "yyyy-MM-dd", or "" when none is stored.
     property string birthday: "1998-06-15"
     // Interest id to interest name.
-    property var interests: ({ "1": "唱歌", "2": "游戏" })
+    property var interests: storedInterests
+    property var storedInterests: ({ "1": "唱歌", "2": "游戏" })
 
     // The avatar as stored; `avartar` differs while a picked one is unsaved.
     property string storedAvartar: "qrc:/host/sample/avatar.png"
@@ -46,20 +49,15 @@ QtObject {
         userName = newUserName
         sign = newSign
         birthday = date
+        storedInterests = newInterests
         interests = newInterests
         sig_saveInit()
     }
 
-    // The view's fields may hold edits over unchanged values: every value is
-    // announced again, so each bound field takes it back.
     function reset() {
         record("reset", [])
         isLocalAvartar = false
         avartar = storedAvartar
-        userNameChanged()
-        signChanged()
-        birthdayChanged()
-        interestsChanged()
-        sig_saveInit()
+        interests = storedInterests
     }
 }

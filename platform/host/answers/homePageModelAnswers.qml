@@ -1,0 +1,36 @@
+import QtQml 2.12
+
+// What the home page logic does when the profile page calls it.
+QtObject {
+    // The service follows or unfollows the page's owner.
+    function followButtonClick() {
+        homePageModel.isFollowed = !homePageModel.isFollowed
+    }
+
+    // A chat opens the message centre.
+    function chat() {
+        mainView.currentIndex = 4
+        mainView.unselectedTab()
+    }
+
+    // Their pages lie outside the client (web pages).
+    function onCertification() {
+        hostAnswers.unavailable()
+    }
+
+    function onDecorationClick() {
+        hostAnswers.unavailable()
+    }
+
+    // The room the page's owner is in: the user's own comes back.
+    function enterCurrentRoom() {
+        if (homePageModel.isMine && mainView.inRoomVisible)
+            mainView.chatRoomVisible = true
+    }
+
+    // The user's own rooms.
+    function enterPersonalRoom() {
+        mainView.currentIndex = 2
+        mainView.unselectedTab()
+    }
+}

@@ -21,10 +21,6 @@ QtObject {
 
     // The partner's home page, where the home page logic shows other users.
     function openHomepage(uid) {
-        if (typeof homePageModel.showUserPage !== "function") {
-            hostAnswers.unavailable()
-            return
-        }
         for (var i = 0; i < cpListModel.count; ++i) {
             var card = cpListModel.get(i)
             if (card.hasCP && card.uid === String(uid)) {

@@ -59,8 +59,10 @@ TestCase {
         return view
     }
 
+    // A click on the card itself, clear of the partner's avatar in its middle.
     function clickCard(view, row) {
-        mouseClick(child(child(child(view, "cardGrid"), "card" + row), "cardArea"))
+        var area = child(child(child(view, "cardGrid"), "card" + row), "cardArea")
+        mouseClick(area, 10, area.height - 10)
     }
 
     function lastToast() {
@@ -227,19 +229,14 @@ TestCase {
             child(view, data.open).hide()
     }
 
-    // The partner's avatar: their home page where the host shows other
-    // users' pages, else a toast.
+    // The partner's avatar: their home page.
     function test_partnerAvatar() {
         var view = createCards()
         var card = child(child(view, "cardGrid"), "card" + boundCp)
         mouseClick(child(card, "avatarArea"))
         compare(fakeCallLog.lastArgs("cpListModel", "openHomepage"), ["20001"])
-        if (typeof homePageModel.showUserPage === "function") {
-            compare(mainView.currentIndex, 1)
-            compare(homePageModel.nickName, "月半")
-        } else {
-            compare(lastToast(), "该功能在此处不可用")
-        }
+        compare(mainView.currentIndex, 1)
+        compare(homePageModel.nickName, "月半")
     }
 
     function test_unbinding() {

@@ -1,8 +1,11 @@
 #include "RoomChatLogic.h"
 
 #include "CallLog.h"
+#include "LobbyFakes.h"
+#include "RoomKinds.h"
 #include "RoomListFake.h"
 #include "RoomMsgListModel.h"
+#include "SearchFakes.h"
 
 #include <LoginCache.h>
 
@@ -177,6 +180,8 @@ void RoomChatLogic::onEnterResult(int request, int result, bool showPage)
             fillRoomContext(room.isEmpty() ? QVariantMap{{QStringLiteral("roomId"), m_room.roomId},
                                                          {QStringLiteral("roomTitle"), m_room.roomId}}
                                            : room);
+            if (auto *history = qobject_cast<RecentRoomFake *>(contextObject("recentRoom")))
+                history->visited(m_room.roomId);
             for (const char *name : {"normalMsgModel", "historyMsgModel", "rewardMsgModel"}) {
                 if (RoomMsgListModel *model = list(name))
                     model->clear();
@@ -240,10 +245,10 @@ void RoomChatLogic::fillRoomContext(const QVariantMap &room)
         titleBar->setProperty("onlineCount", room.value(QStringLiteral("onlineCount")).toInt());
         titleBar->setProperty("roomHot", QString::number(room.value(QStringLiteral("onlineCount")).toInt() * 37));
     }
-    if (QObject *left = contextObject("RoomLeftQmlModel"); left && !cover.isEmpty())
-        left->setProperty("backImage", cover);
-    if (QObject *kind = contextObject("HvlChatroomQmlModel"))
-        kind->setProperty("isRadio", room.value(QStringLiteral("roomTag")).toString() == QStringLiteral("电台"));
+    RoomKinds::apply(m_context, room);
+    // "已收藏" shows whether this room is among the user's favourites.
+    if (QObject *right = contextObject("RoomRightQmlModel"))
+        right->setProperty("collected", favourites() && favourites()->isFavourite(room.value(QStringLiteral("roomId")).toString()));
     if (QObject *view = contextObject("mainView")) {
         view->setProperty("roomName", title);
         if (!cover.isEmpty())
@@ -273,6 +278,8 @@ void RoomChatLogic::onCall(const QString &object, const QString &method, const Q
             enterRoom(args.value(1).toString());
     } else if (object == QLatin1String("mainView") && method == QLatin1String("closeRoomClicked")) {
         leaveRoom();
+    } else if (object == QLatin1String("RoomRightQmlModel") && method == QLatin1String("onColletedClicked")) {
+        toggleFavourite();
     }
 }
 
@@ -337,6 +344,22 @@ void RoomChatLogic::appendNotSent()
         if (RoomMsgListModel *model = list(name))
             model->appendPureText(QStringLiteral("消息发送失败，请稍后重试"), QStringLiteral("#FFF35542"));
     }
+}
+
+RoomListModelFake *RoomChatLogic::favourites() const
+{
+    return qobject_cast<RoomListModelFake *>(contextObject("roomListModel"));
+}
+
+void RoomChatLogic::toggleFavourite()
+{
+    RoomListModelFake *lobby = favourites();
+    if (!lobby || m_room.roomId.isEmpty())
+        return;
+    const bool favourite = !lobby->isFavourite(m_room.roomId);
+    lobby->setFavourite(m_room.roomId, favourite);
+    if (QObject *right = contextObject("RoomRightQmlModel"))
+        right->setProperty("collected", favourite);
 }
 
 RoomMsgListModel *RoomChatLogic::list(const char *name) const

@@ -20,6 +20,12 @@
 //   "进入房间失败，请稍后重试" (`QmlSignalManager.showToast`).
 // The in-room card's close button (`mainView.closeRoomClicked`) leaves the room.
 //
+// The room's kind (RoomKinds) is set on the context objects as it is
+// entered; the room joins the front of the history (`recentRoom`), and
+// "已收藏" (`collected` of `RoomRightQmlModel`) shows whether it is a
+// favourite. Its collect button (`onColletedClicked`) adds the room to the
+// favourites or removes it, and the lobby's favourites tab follows.
+//
 // Chat:
 // - RoomInputAreaQmlModel.sendMsg(text): a text that is not blank is sent
 //   with IM::SendText to the room, with the sender's nick, avatar and uid in
@@ -40,6 +46,7 @@
 #include <QQmlContext>
 #include <QVariantMap>
 
+class RoomListModelFake;
 class RoomMsgListModel;
 
 class RoomChatLogic : public QObject
@@ -93,6 +100,9 @@ private:
     void appendChat(const QString &uid, const QString &nick, const QString &avatar, const QString &text);
     void appendNotSent();
     RoomMsgListModel *list(const char *name) const;
+    // The lobby keeps the favourites.
+    RoomListModelFake *favourites() const;
+    void toggleFavourite();
     QObject *contextObject(const char *name) const;
     Room self(const QString &roomId) const;
 

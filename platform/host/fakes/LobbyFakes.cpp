@@ -24,6 +24,8 @@ RoomListModelFake::RoomListModelFake(QObject *parent)
     : QObject(parent)
     , m_rooms(new SelectableRoomListFake(QStringLiteral("roomListModel.model"), this))
 {
+    for (const QVariantMap &room : RoomRowsModel::samples(kFavouritesTabId, 0, kFavourites))
+        m_favourites << room.value(QStringLiteral("roomId")).toString();
     m_rooms->selectionChanged = [this] {
         if (auto *collect = fakeSibling<CollectRoomModelFake>(this))
             collect->setDeletable(m_rooms->hasSelection());
@@ -35,7 +37,38 @@ void RoomListModelFake::showTab(int tabId)
 {
     m_tabId = tabId;
     m_pages = 1;
-    m_rooms->setRooms(RoomRowsModel::samples(tabId, 0, tabId == kFavouritesTabId ? kFavourites : kRoomsPerPage));
+    m_rooms->setRooms(tabId == kFavouritesTabId ? favouriteRooms() : RoomRowsModel::samples(tabId, 0, kRoomsPerPage));
+}
+
+QVector<QVariantMap> RoomListModelFake::favouriteRooms() const
+{
+    QVector<QVariantMap> rooms;
+    for (const QString &roomId : m_favourites) {
+        QVariantMap room = RoomRowsModel::sampleRoom(roomId);
+        if (!room.isEmpty()) {
+            room.insert(QStringLiteral("select"), false);
+            rooms << room;
+        }
+    }
+    return rooms;
+}
+
+void RoomListModelFake::setFavourite(const QString &roomId, bool favourite)
+{
+    if (favourite == isFavourite(roomId))
+        return;
+    if (favourite)
+        m_favourites.prepend(roomId);
+    else
+        m_favourites.removeAll(roomId);
+    if (m_tabId == kFavouritesTabId)
+        m_rooms->setRooms(favouriteRooms());
+}
+
+void RoomListModelFake::removeFavourites(const QStringList &roomIds)
+{
+    for (const QString &roomId : roomIds)
+        m_favourites.removeAll(roomId);
 }
 
 void RoomListModelFake::nextPage()
@@ -130,8 +163,15 @@ void CollectRoomModelFake::manageCollect()
 void CollectRoomModelFake::deleteSelect()
 {
     CallLog::instance()->record(QStringLiteral("collectRoomModel"), QStringLiteral("deleteSelect"));
-    if (auto *rooms = fakeSibling<RoomListModelFake>(this))
+    if (auto *rooms = fakeSibling<RoomListModelFake>(this)) {
+        QStringList removed;
+        for (int row = 0; row < rooms->rooms()->count(); ++row) {
+            if (rooms->rooms()->value(row, QStringLiteral("select")).toBool())
+                removed << rooms->rooms()->value(row, QStringLiteral("roomId")).toString();
+        }
+        rooms->removeFavourites(removed);
         rooms->rooms()->removeSelected();
+    }
 }
 
 void CollectRoomModelFake::manageFinished()

@@ -21,12 +21,23 @@ public:
     // Appends the tab's next page, while it has one.
     void nextPage();
 
+    // The user's favourite rooms, as the room logic keeps them: what the
+    // favourites tab lists and what "已收藏" of a room shows.
+    bool isFavourite(const QString &roomId) const { return m_favourites.contains(roomId); }
+    // Adds the room first or removes it; the favourites tab follows at once.
+    void setFavourite(const QString &roomId, bool favourite);
+    // The favourites editor removed these rooms.
+    void removeFavourites(const QStringList &roomIds);
+
     // The favourites tab, and how many pages the other tabs have.
     static constexpr int kFavouritesTabId = 100;
     static constexpr int kPages = 3;
 
 private:
+    QVector<QVariantMap> favouriteRooms() const;
+
     SelectableRoomListFake *m_rooms;
+    QStringList m_favourites;
     int m_tabId = 0;
     int m_pages = 0;
 };

@@ -1,7 +1,9 @@
 import QtQml 2.12
 
-// Right-column actions. Recording, collecting and the close tip follow the
-// user's clicks the way the room logic does; closing minimises the room.
+// Right-column actions. Recording and the close tip follow the user's clicks
+// the way the room logic does; closing minimises the room. Collecting is
+// answered by the host's room logic (RoomChatLogic), which keeps the
+// favourites.
 QtObject {
     property bool recorded: false
     property bool collected: false
@@ -28,7 +30,6 @@ QtObject {
 
     function onColletedClicked() {
         fakeCallLog.record("RoomRightQmlModel", "onColletedClicked", [])
-        collected = !collected
     }
 
     function onSettingClicked() {

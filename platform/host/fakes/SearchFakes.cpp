@@ -96,7 +96,30 @@ RecentRoomFake::RecentRoomFake(QObject *parent)
     : QObject(parent)
     , m_rooms(new RoomListFake(QStringLiteral("recentRoom.model"), this))
 {
-    m_rooms->setRooms(RoomRowsModel::samples(kRecentList, 0, kRecentPerPart));
+    m_rooms->setRooms(firstPart());
+}
+
+QVector<QVariantMap> RecentRoomFake::firstPart() const
+{
+    QVector<QVariantMap> rooms;
+    for (const QString &roomId : m_visited) {
+        const QVariantMap room = RoomRowsModel::sampleRoom(roomId);
+        if (!room.isEmpty())
+            rooms << room;
+    }
+    for (const QVariantMap &room : RoomRowsModel::samples(kRecentList, 0, kRecentPerPart)) {
+        if (!m_visited.contains(room.value(QStringLiteral("roomId")).toString()))
+            rooms << room;
+    }
+    return rooms;
+}
+
+void RecentRoomFake::visited(const QString &roomId)
+{
+    m_visited.removeAll(roomId);
+    m_visited.prepend(roomId);
+    m_parts = 1;
+    m_rooms->setRooms(firstPart());
 }
 
 void RecentRoomFake::requestRecentRoom(bool nextPart)
@@ -104,7 +127,7 @@ void RecentRoomFake::requestRecentRoom(bool nextPart)
     record(QStringLiteral("recentRoom"), QStringLiteral("requestRecentRoom"), {nextPart});
     if (!nextPart) {
         m_parts = 1;
-        m_rooms->setRooms(RoomRowsModel::samples(kRecentList, 0, kRecentPerPart));
+        m_rooms->setRooms(firstPart());
     } else if (m_rooms->count() > 0 && m_parts < kPages) {
         m_rooms->appendRows(RoomRowsModel::samples(kRecentList, m_parts, kRecentPerPart));
         ++m_parts;
@@ -114,6 +137,7 @@ void RecentRoomFake::requestRecentRoom(bool nextPart)
 void RecentRoomFake::requestClearRecent()
 {
     record(QStringLiteral("recentRoom"), QStringLiteral("requestClearRecent"));
+    m_visited.clear();
     m_rooms->setRooms({});
 }
 

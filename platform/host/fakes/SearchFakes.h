@@ -26,8 +26,15 @@ public:
     Q_INVOKABLE void requestRecentRoom(bool nextPart);
     Q_INVOKABLE void requestClearRecent();
 
+    // The user entered this room: it comes first in the history.
+    void visited(const QString &roomId);
+
 private:
+    QVector<QVariantMap> firstPart() const;
+
     RoomListFake *m_rooms;
+    // Entered rooms, the latest first; before the sample history.
+    QStringList m_visited;
     int m_parts = 1;
 };
 

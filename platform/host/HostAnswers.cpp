@@ -193,3 +193,12 @@ void HostAnswers::after(int ms, const QJSValue &function)
                            .arg(result.toString(), result.property(QStringLiteral("lineNumber")).toString()));
     });
 }
+
+QObject *HostAnswers::table(const QString &name) const
+{
+    for (const Table &table : m_tables) {
+        if (table.name == name)
+            return table.answers;
+    }
+    return nullptr;
+}

@@ -24,7 +24,7 @@
 // answer that throws is reported by the engine as any QML error is.
 //
 // Tables and context objects reach the helpers through the context property
-// "hostAnswers": toast(text), unavailable(), after(ms, function).
+// "hostAnswers": toast(text), unavailable(), after(ms, function), table(name).
 #include <QJSValue>
 #include <QObject>
 #include <QPointer>
@@ -58,6 +58,10 @@ public:
     Q_INVOKABLE void unavailable();
     // Calls function once after ms milliseconds, unless the engine is gone.
     Q_INVOKABLE void after(int ms, const QJSValue &function);
+    // The table of that name (its file name less "Answers.qml"), or null: an
+    // answer that carries a road over to another object's table calls its
+    // "_" helpers.
+    Q_INVOKABLE QObject *table(const QString &name) const;
 
     static QString unavailableText();
 

@@ -276,7 +276,10 @@ void RoomChatLogic::onCall(const QString &object, const QString &method, const Q
         const int type = args.value(0).toInt();
         if (type != 1 && type != 2)
             enterRoom(args.value(1).toString());
-    } else if (object == QLatin1String("mainView") && method == QLatin1String("closeRoomClicked")) {
+    } else if ((object == QLatin1String("mainView") && method == QLatin1String("closeRoomClicked"))
+               || (object == QLatin1String("ffplayModel") && method == QLatin1String("onUserLeaveRoom"))) {
+        // The in-room card's close button; the buyer of a snap room leaving
+        // after its host was lost.
         leaveRoom();
     } else if (object == QLatin1String("RoomRightQmlModel") && method == QLatin1String("onColletedClicked")) {
         toggleFavourite();

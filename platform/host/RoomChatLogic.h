@@ -18,7 +18,9 @@
 //   `chatRoomVisible`);
 // - a refused enter leaves the user where they were, with the toast
 //   "进入房间失败，请稍后重试" (`QmlSignalManager.showToast`).
-// The in-room card's close button (`mainView.closeRoomClicked`) leaves the room.
+// The in-room card's close button (`mainView.closeRoomClicked`) leaves the
+// room, as does the buyer of a snap room who gives up (`onUserLeaveRoom` of
+// `ffplayModel`).
 //
 // The room's kind (RoomKinds) is set on the context objects as it is
 // entered; the room joins the front of the history (`recentRoom`), and

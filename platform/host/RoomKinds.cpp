@@ -241,6 +241,7 @@ void apply(QQmlContext *context, const QVariantMap &room)
     set(context, "MusicLogicHandler", "isCreator", personal);
     set(context, "RoomInputAreaQmlModel", "isPersonalRoom", owner);
     set(context, "RoomInputAreaQmlModel", "showGameBox", voice || personal);
+    set(context, "giftTreeEntry", "visible", personal);
 
     // The seats.
     set(context, "RoomSeatAreaModel", "tempType", kind.tempType);

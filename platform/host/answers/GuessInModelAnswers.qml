@@ -177,6 +177,10 @@ QtObject {
         GuessInModel.hasReward = GuessPreModel.giftCount > 0
         GuessInModel.gameState = 4
         GuessModel.guessbubbleStatus = 0
+        // The winner's reward: the prize tip.
+        if (ranked[0] === _me && GuessInModel.hasReward)
+            hostAnswers.table("windowTipsModel")._prize(qsTr("你在「你画我猜」中获得第一名"), "qrc:/host/sample/noble_icon.png",
+                                                         qsTr("悬赏奖励"), qsTr("7天"))
     }
 
     function chooseWord(id) {

@@ -93,6 +93,8 @@ QtObject {
         GuessInModel.hasDrawData = false
         GuessInModel.gameState = 0
         GuessModel.guessbubbleStatus = 2
+        // The invitation and team windows give way to the game.
+        GuessModel.sigCloseGuessPage()
         GuessModel.sigShowGuessPage(3)
         _later(_rulesFor, _choose)
     }

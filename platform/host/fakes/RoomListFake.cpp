@@ -46,7 +46,7 @@ const QVector<QVariantMap> &RoomRowsModel::kindRooms()
     static const QVector<QVariantMap> rooms = {
             kindRoom("20210001", "radio", "深夜电台 · 陪你聊到天亮", "晚风", "电台",
                      "qrc:/host/sample/room_radio.png", 268, 2),
-            kindRoom("20210002", "voice", "新人交友大厅", "小鹿乱撞", "交友", "qrc:/host/sample/room_party.png", 512, 1),
+            kindRoom("20210002", "voice", "星河交友大厅", "小鹿乱撞", "交友", "qrc:/host/sample/room_party.png", 512, 1),
             kindRoom("20210003", "blindDate", "心动相亲角", "橘子汽水", "相亲", "qrc:/host/sample/room_party.png", 186, 1),
             kindRoom("20210004", "premade", "周末开黑车队", "林间小鹿", "开黑", "qrc:/host/sample/room_game.png", 12, 3),
             kindRoom("20210005", "snap", "极速匹配 · 陪玩专区", "星河", "陪玩", "qrc:/host/sample/room_game.png", 95, 1),

@@ -153,6 +153,9 @@ TestCase {
     function playTheGame() {
         var gaming = child(page, "gaming")
         tryCompare(gaming, "visible", true)
+        ;["gameInvitePre", "gameBeInvited", "gameInvited"].forEach(function(name) {
+            tryCompare(child(page, name), "visible", false, 1000, name + " gives way to the game")
+        })
         tryCompare(GuessInModel, "gameState", 2, 3000)
         verify(GuessInModel.gamerList.length >= 2, "the demo players joined")
         compare(GuessInModel.chooserNick.length > 0, true, "one of them draws")

@@ -80,7 +80,7 @@ QtObject {
         ++_duel
         templateModel.isPKModel = isPK
         templateModel.blindPKStep = 0
-        templateModel.startPKEnabled = isPK && _taken(0) !== null && _taken(1) !== null
+        templateModel.startPKEnabled = isPK && _contenders()
         blindPKModel.isPKing = false
         blindPKModel.isPunish = false
         blindPKModel.maleCharm = 0
@@ -93,16 +93,23 @@ QtObject {
         templateModel.choosePKTime()
     }
 
-    function startBlindPK(seconds) {
+    // The contenders: the first male and the first female guest seated.
+    function _contenders() {
         var male = _taken(0)
         var female = _taken(1)
         if (!male || !female)
-            return
-        ++_duel
+            return false
         blindPKModel.maleAvatar = male.avaImage
         blindPKModel.maleNick = male.seatNick
         blindPKModel.femaleAvatar = female.avaImage
         blindPKModel.femaleNick = female.seatNick
+        return true
+    }
+
+    function startBlindPK(seconds) {
+        if (!_contenders())
+            return
+        ++_duel
         blindPKModel.maleCharm = 0
         blindPKModel.femaleCharm = 0
         blindPKModel.isPunish = false

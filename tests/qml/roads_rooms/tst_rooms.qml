@@ -6,7 +6,7 @@ import "qrc:/qml/ChatRoom"
 // The roads of the room kinds walked on the room page through the host's
 // answers: the sing order and song ordering, the blind-date steps and duel,
 // the teammate summon, the snap room's lost host, the personal room's music
-// player, its intimate mode with sleep link, and the tips and guides the
+// player with its library and mini player, its intimate mode with sleep link, and the tips and guides the
 // room logic raises on entering a room (the page's mainView.roomUpdate).
 TestCase {
     id: testCase
@@ -302,7 +302,35 @@ TestCase {
         })[0]
         tryCompare(player.item, "visible", true)
         compare(fakeCallLog.countOf("MusicLogicHandler", "onEntryClicked"), 1)
+
+        // A song of the library plays; the mini player and its lyrics follow.
+        press(child(player.item, "addButton"))
+        var hot = null
+        tryVerify(function() { hot = parts(player.item, "hotList")[0]; return hot !== undefined && hot.visible })
+        // The library slides in.
+        var settled = function() {
+            var before = hot.mapToItem(null, 0, 0).x
+            wait(100)
+            return hot.mapToItem(null, 0, 0).x === before
+        }
+        tryVerify(settled, 3000, "the library in place")
+        var plays = []
+        tryVerify(function() {
+            plays = parts(hot, "playButton").filter(function(b) { return b.visible && b.width > 0 })
+            return plays.length > 0
+        }, 3000, "the library's songs")
+        press(plays[0])
+        compare(fakeCallLog.countOf("MusicLogicHandler", "play"), 1)
+        tryCompare(MusicLogicHandler, "playing", true)
         player.item.close()
+        // The mini player under the message tabs shows the song (its
+        // controls, lyrics among them, show while it is hovered).
+        var song = null
+        tryVerify(function() { song = parts(page, "songText")[0]; return song !== undefined && song.visible },
+                  3000, "the mini player")
+        verify(song.textStr.indexOf(MusicLogicHandler.currentMusicName) >= 0, song.textStr)
+        MusicLogicHandler.onShowLyricClicked(false)
+        MusicLogicHandler.close()
     }
 
     function test_intimateModeAndSleepLink() {

@@ -1,6 +1,7 @@
 import QtQml 2.12
 
-// The quick-match logic of a snap room, for the buyer: a while after the
+// The quick-match logic of a snap room: the invite dialog's friends and
+// search, the block reasons; for the buyer, a while after the
 // buyer entered, the host's connection is lost (the host-lost dialog); the
 // buyer re-matches (the re-matching bar runs until a new host arrives) or
 // leaves the room (the host's room logic leaves on onUserLeaveRoom).
@@ -24,6 +25,30 @@ QtObject {
                     ffplayModel.qmlSigHostLeave()
             })
         }
+    }
+
+    // The user's friends, or those whose name or number holds the text.
+    function _fillInvites(text) {
+        InviteModel.clear()
+        for (var i = 0; i < ffplayModel.friends.length; ++i) {
+            var friend = ffplayModel.friends[i]
+            if (text === "" || friend.nickName.indexOf(text) !== -1 || friend.hvlNo.indexOf(text) !== -1)
+                InviteModel.append(friend)
+        }
+    }
+
+    function onRequestFollows() {
+        _fillInvites("")
+    }
+
+    function onRequestGod(text) {
+        _fillInvites(String(text))
+    }
+
+    function onRequestBlackComplaint() {
+        bossBlackModel.clear()
+        for (var i = 0; i < ffplayModel.blackReasons.length; ++i)
+            bossBlackModel.append(ffplayModel.blackReasons[i])
     }
 
     function onTryMatchExpeditedByQmldialog() {

@@ -288,3 +288,12 @@ void HostAnswers::enterRoom(const QVariantMap &room)
 {
     CallLog::instance()->record(QStringLiteral("hostAnswers"), QStringLiteral("enterRoom"), {room});
 }
+
+QObject *HostAnswers::table(const QString &name) const
+{
+    for (const Table &table : m_tables) {
+        if (table.name == name)
+            return table.answers;
+    }
+    return nullptr;
+}

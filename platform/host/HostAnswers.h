@@ -25,7 +25,7 @@
 //
 // Tables and context objects reach the helpers through the context property
 // "hostAnswers": toast(text), unavailable(), after(ms, function),
-// setting(name, fallback), saveSetting(name, value), enterRoom(room), and the
+// setting(name, fallback), saveSetting(name, value), enterRoom(room), table(name), and the
 // desktop's choosers choosePicture(function) and chooseFolder(start, function),
 // which call back with the chosen path, or "" when the user cancels. A test
 // sets `dialogAnswer`: no chooser shows and the callback gets it next turn.
@@ -76,6 +76,10 @@ public:
     // sample catalog lacks, roomTitle, roomCover, roomTag; `dispatch` true
     // for a dispatch room.
     Q_INVOKABLE void enterRoom(const QVariantMap &room);
+    // The table of that name (its file name less "Answers.qml"), or null: an
+    // answer that carries a road over to another object's table calls its
+    // "_" helpers.
+    Q_INVOKABLE QObject *table(const QString &name) const;
 
     static QString unavailableText();
 

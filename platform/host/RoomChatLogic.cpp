@@ -1,6 +1,8 @@
 #include "RoomChatLogic.h"
 
 #include "CallLog.h"
+#include "LobbyFakes.h"
+#include "RoomKinds.h"
 #include "RoomListFake.h"
 #include "RoomCardRows.h"
 #include "RoomMsgListModel.h"
@@ -191,8 +193,9 @@ void RoomChatLogic::onEnterResult(int request, int result, bool showPage)
                     room[QStringLiteral("roomTitle")] = m_room.roomId;
             }
             fillRoomContext(room);
-            if (QObject *kind = contextObject("HvlChatroomQmlModel"))
-                kind->setProperty("isDispatch", m_info.value(QStringLiteral("dispatch")).toBool());
+            // A room asked for as a dispatch room is one whatever its kind says.
+            if (QObject *kind = contextObject("HvlChatroomQmlModel"); kind && m_info.value(QStringLiteral("dispatch")).toBool())
+                kind->setProperty("isDispatch", true);
             if (auto *history = qobject_cast<RecentRoomFake *>(contextObject("recentRoom")))
                 history->visited(room);
             if (QObject *right = contextObject("RoomRightQmlModel")) {
@@ -282,10 +285,10 @@ void RoomChatLogic::fillRoomContext(const QVariantMap &room)
         titleBar->setProperty("onlineCount", room.value(QStringLiteral("onlineCount")).toInt());
         titleBar->setProperty("roomHot", QString::number(room.value(QStringLiteral("onlineCount")).toInt() * 37));
     }
-    if (QObject *left = contextObject("RoomLeftQmlModel"); left && !cover.isEmpty())
-        left->setProperty("backImage", cover);
-    if (QObject *kind = contextObject("HvlChatroomQmlModel"))
-        kind->setProperty("isRadio", room.value(QStringLiteral("roomTag")).toString() == QStringLiteral("电台"));
+    RoomKinds::apply(m_context, room);
+    // "已收藏" shows whether this room is among the user's favourites.
+    if (QObject *right = contextObject("RoomRightQmlModel"))
+        right->setProperty("collected", favourites() && favourites()->isFavourite(room.value(QStringLiteral("roomId")).toString()));
     if (QObject *view = contextObject("mainView")) {
         view->setProperty("roomName", title);
         if (!cover.isEmpty())
@@ -314,7 +317,10 @@ void RoomChatLogic::onCall(const QString &object, const QString &method, const Q
         const int type = args.value(0).toInt();
         if (type != 1 && type != 2)
             enterRoom(args.value(1).toString());
-    } else if (object == QLatin1String("mainView") && method == QLatin1String("closeRoomClicked")) {
+    } else if ((object == QLatin1String("mainView") && method == QLatin1String("closeRoomClicked"))
+               || (object == QLatin1String("ffplayModel") && method == QLatin1String("onUserLeaveRoom"))) {
+        // The in-room card's close button; the buyer of a snap room leaving
+        // after its host was lost.
         leaveRoom();
     }
 }
@@ -380,6 +386,11 @@ void RoomChatLogic::appendNotSent()
         if (RoomMsgListModel *model = list(name))
             model->appendPureText(QStringLiteral("消息发送失败，请稍后重试"), QStringLiteral("#FFF35542"));
     }
+}
+
+RoomListModelFake *RoomChatLogic::favourites() const
+{
+    return qobject_cast<RoomListModelFake *>(contextObject("roomListModel"));
 }
 
 RoomMsgListModel *RoomChatLogic::list(const char *name) const

@@ -21,7 +21,14 @@
 //   `HvlChatroomQmlModel`; the room heads the browsing history (`recentRoom`);
 // - a refused enter leaves the user where they were, with the toast
 //   "进入房间失败，请稍后重试" (`QmlSignalManager.showToast`).
-// The in-room card's close button (`mainView.closeRoomClicked`) leaves the room.
+// The in-room card's close button (`mainView.closeRoomClicked`) leaves the
+// room, as does the buyer of a snap room who gives up (`onUserLeaveRoom` of
+// `ffplayModel`).
+//
+// The room's kind (RoomKinds) is set on the context objects as it is
+// entered; the room joins the front of the history (`recentRoom`), and
+// "已收藏" (`collected` of `RoomRightQmlModel`) shows whether it is a
+// favourite (its collect button is answered by answers/RoomRightQmlModelAnswers.qml).
 //
 // Chat:
 // - RoomInputAreaQmlModel.sendMsg(text): a text that is not blank is sent
@@ -43,6 +50,7 @@
 #include <QQmlContext>
 #include <QVariantMap>
 
+class RoomListModelFake;
 class RoomMsgListModel;
 
 class RoomChatLogic : public QObject
@@ -97,6 +105,8 @@ private:
     void appendChat(const QString &uid, const QString &nick, const QString &avatar, const QString &text);
     void appendNotSent();
     RoomMsgListModel *list(const char *name) const;
+    // The lobby keeps the favourites.
+    RoomListModelFake *favourites() const;
     QObject *contextObject(const char *name) const;
     Room self(const QString &roomId) const;
 

@@ -25,6 +25,7 @@
 #include <Panello.h>
 #include <QmlTypes.h>
 #include <RoomChatLogic.h>
+#include <RoomKinds.h>
 #include <RoomListFake.h>
 #include <RoomMsgListModel.h>
 #include <SessionDetailManager.h>
@@ -164,8 +165,7 @@ private slots:
         const QString title = sample.value(QStringLiteral("roomTitle")).toString();
         QCOMPARE(contextObject("RoomTitileBarQmlModel")->property("roomName").toString(), title);
         QCOMPARE(contextObject("RoomTitileBarQmlModel")->property("roomId").toString(), roomId);
-        QCOMPARE(contextObject("RoomLeftQmlModel")->property("backImage").toString(),
-                 sample.value(QStringLiteral("roomCover")).toString());
+        QCOMPARE(contextObject("RoomLeftQmlModel")->property("backImage").toString(), RoomKinds::backgroundOf(sample));
         QCOMPARE(mainView()->property("roomName").toString(), title);
         QVERIFY(mainView()->property("inRoomVisible").toBool());
         QCOMPARE(feed()->rowCount(), 1);

@@ -19,6 +19,8 @@ public:
     Q_INVOKABLE void append(const QVariantMap &row) { appendRows({row}); }
     Q_INVOKABLE void clear() { setRows({}); }
     Q_INVOKABLE void setRowValue(int row, const QString &role, const QVariant &value) { setValue(row, role, value); }
+    // One row's value, for the host's answers.
+    Q_INVOKABLE QVariant rowValue(int row, const QString &role) const { return value(row, role); }
 
 protected:
     void record(const QString &method, const QVariantList &args = {});

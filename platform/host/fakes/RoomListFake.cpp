@@ -18,7 +18,67 @@ const QStringList kTags = {QStringLiteral("交友"), QStringLiteral("电台"), Q
 const QStringList kCovers = {QStringLiteral("qrc:/host/sample/room_party.png"),
                              QStringLiteral("qrc:/host/sample/room_radio.png"),
                              QStringLiteral("qrc:/host/sample/room_game.png")};
+// Where the kind rooms start on the lobby's first page.
+constexpr int kKindsFrom = 2;
+
+QVariantMap kindRoom(const char *id, const char *kind, const char *title, const char *host, const char *tag,
+                     const char *cover, int online, int templet)
+{
+    return {{QStringLiteral("roomId"), QString::fromLatin1(id)},
+            {QStringLiteral("kind"), QString::fromLatin1(kind)},
+            {QStringLiteral("roomTitle"), QString::fromUtf8(title)},
+            {QStringLiteral("hostInfo"), QStringLiteral("主持：") + QString::fromUtf8(host)},
+            {QStringLiteral("roomCover"), QString::fromLatin1(cover)},
+            {QStringLiteral("roomTag"), QString::fromUtf8(tag)},
+            {QStringLiteral("coverMask"), QString()},
+            {QStringLiteral("leftIsApng"), false},
+            {QStringLiteral("coverMaskRight"), QString()},
+            {QStringLiteral("rightIsApng"), false},
+            {QStringLiteral("lockBaoHallIcon"), QString()},
+            {QStringLiteral("onlineCount"), online},
+            {QStringLiteral("select"), false},
+            {QStringLiteral("templet"), templet}};
+}
 } // namespace
+
+const QVector<QVariantMap> &RoomRowsModel::kindRooms()
+{
+    static const QVector<QVariantMap> rooms = {
+            kindRoom("20210001", "radio", "深夜电台 · 陪你聊到天亮", "晚风", "电台",
+                     "qrc:/host/sample/room_radio.png", 268, 2),
+            kindRoom("20210002", "voice", "星河交友大厅", "小鹿乱撞", "交友", "qrc:/host/sample/room_party.png", 512, 1),
+            kindRoom("20210003", "blindDate", "心动相亲角", "橘子汽水", "相亲", "qrc:/host/sample/room_party.png", 186, 1),
+            kindRoom("20210004", "premade", "周末开黑车队", "林间小鹿", "开黑", "qrc:/host/sample/room_game.png", 12, 3),
+            kindRoom("20210005", "snap", "极速匹配 · 陪玩专区", "星河", "陪玩", "qrc:/host/sample/room_game.png", 95, 1),
+            kindRoom("20210006", "dispatch", "峡谷派单大厅", "阿树", "派单", "qrc:/host/sample/room_game.png", 433, 1),
+            kindRoom("20210007", "voiceDispatch", "声优派单厅", "山海", "声音", "qrc:/host/sample/room_radio.png", 321, 1),
+            kindRoom("20210008", "personal", "林间小鹿的个人房", "林间小鹿", "个人", "qrc:/host/sample/room_party.png", 8,
+                     2),
+    };
+    return rooms;
+}
+
+QVector<QVariantMap> RoomRowsModel::ownKindRooms()
+{
+    QVector<QVariantMap> own;
+    for (const QVariantMap &room : kindRooms()) {
+        const QString kind = room.value(QStringLiteral("kind")).toString();
+        if (kind == QLatin1String("personal") || kind == QLatin1String("premade"))
+            own << room;
+    }
+    return own;
+}
+
+QVector<QVariantMap> RoomRowsModel::lobbyKindRooms()
+{
+    QVector<QVariantMap> lobby;
+    for (const QVariantMap &room : kindRooms()) {
+        const QString kind = room.value(QStringLiteral("kind")).toString();
+        if (kind != QLatin1String("personal") && kind != QLatin1String("premade"))
+            lobby << room;
+    }
+    return lobby;
+}
 
 RoomRowsModel::RoomRowsModel(const QString &logName, QObject *parent)
     : FakeRowsModel({QStringLiteral("roomId"), QStringLiteral("roomTitle"), QStringLiteral("hostInfo"),
@@ -34,6 +94,9 @@ RoomRowsModel::RoomRowsModel(const QString &logName, QObject *parent)
 QVector<QVariantMap> RoomRowsModel::samples(int list, int page, int size)
 {
     QVector<QVariantMap> rooms;
+    // The first page of the first tab shows a room of each kind from its
+    // third card on.
+    const QVector<QVariantMap> kinds = list == 1 && page == 0 ? lobbyKindRooms() : QVector<QVariantMap>();
     for (int i = 0; i < size; ++i) {
         const int n = list * 7 + page * size + i;
         // A few cards carry overlay pictures and a badge; the service's
@@ -55,6 +118,8 @@ QVector<QVariantMap> RoomRowsModel::samples(int list, int page, int size)
                 {QStringLiteral("onlineCount"), (n * 37) % 900 + 3},
                 {QStringLiteral("select"), false},
                 {QStringLiteral("templet"), n % 3 + 1}};
+        if (i >= kKindsFrom && i - kKindsFrom < kinds.size())
+            rooms.last() = kinds.at(i - kKindsFrom);
     }
     return rooms;
 }
@@ -74,16 +139,13 @@ const QVector<QVariantMap> &RoomRowsModel::catalog()
                                  {100, 1, 5}, {9, 1, 3},  {20, 3, 18}, {21, 3, 8}};
     static const QVector<QVariantMap> rooms = [] {
         QVector<QVariantMap> all;
-        all << QVariantMap{{QStringLiteral("roomId"), demoRoomId()},
-                           {QStringLiteral("roomTitle"), QStringLiteral("深夜电台 · 陪你聊到天亮")},
-                           {QStringLiteral("hostInfo"), QStringLiteral("主持：晚风")},
-                           {QStringLiteral("roomCover"), QStringLiteral("qrc:/host/sample/room_radio.png")},
-                           {QStringLiteral("roomTag"), QStringLiteral("电台")},
-                           {QStringLiteral("onlineCount"), 268},
-                           {QStringLiteral("templet"), 2}};
+        // The kind rooms once, though the lobby lists them too.
+        all << kindRooms();
         for (const List &l : lists)
             for (int page = 0; page < l.pages; ++page)
-                all << samples(l.list, page, l.size);
+                for (const QVariantMap &room : samples(l.list, page, l.size))
+                    if (!room.contains(QStringLiteral("kind")))
+                        all << room;
         return all;
     }();
     return rooms;
@@ -167,7 +229,7 @@ void SelectableRoomListFake::changeSelected(const QString &roomId)
 static const bool myRoomListModelRegistered = Host::registerFake("myRoomListModel", [](QObject *parent) -> QObject * {
     auto *rooms = new RoomRowsModel(QStringLiteral("myRoomListModel"), parent);
     // The signed-in user hosts them.
-    QVector<QVariantMap> own = RoomRowsModel::samples(9, 0, 3);
+    QVector<QVariantMap> own = RoomRowsModel::samples(9, 0, 3) + RoomRowsModel::ownKindRooms();
     for (QVariantMap &room : own)
         room[QStringLiteral("hostInfo")] = QStringLiteral("主持：林间小鹿");
     rooms->setRooms(own);

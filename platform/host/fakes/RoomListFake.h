@@ -26,6 +26,14 @@ public:
     static QVariantMap sampleRoom(const QString &roomId);
     // The demo account's room, entered at sign-in.
     static QString demoRoomId();
+    // One sample room of each room kind (the demo room is the radio room),
+    // with the member "kind" (see RoomKinds.h). The lobby's first tab shows
+    // the others' rooms among its first cards, own rooms list the user's.
+    static const QVector<QVariantMap> &kindRooms();
+    // The kind rooms the user owns (the personal and the premade-team room).
+    static QVector<QVariantMap> ownKindRooms();
+    // The kind rooms of someone else, as the lobby's first tab shows them.
+    static QVector<QVariantMap> lobbyKindRooms();
 
     // For the other fakes.
     void setRooms(const QVector<QVariantMap> &rooms);

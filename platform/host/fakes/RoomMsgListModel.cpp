@@ -39,7 +39,7 @@ RoomMsgListModel *sample(const char *name, QObject *parent)
     }
     if (all || which == QLatin1String("rewardMsgModel")) {
         model->appendReward(kFan,
-                            QStringLiteral("送给 <font color=\"#FF16AEF0\">%1</font> 星光").arg(kHost.nickName.toHtmlEscaped()),
+                            QStringLiteral("<font color=\"#FFE8E8E9\">送给</font> <font color=\"#FF16AEF0\">%1</font> <font color=\"#FFE8E8E9\">星光</font>").arg(kHost.nickName.toHtmlEscaped()),
                             QStringLiteral("qrc:/host/sample/diamond_level.png"), 10);
     }
     if (all) {
@@ -51,7 +51,7 @@ RoomMsgListModel *sample(const char *name, QObject *parent)
                               QStringLiteral("#FF16AEF0"));
         model->appendInOut(kGuest, QStringLiteral("进入了房间"), false);
         model->appendReward(kFan,
-                            QStringLiteral("送给 <font color=\"#FF16AEF0\">%1</font> 星光").arg(kHost.nickName.toHtmlEscaped()),
+                            QStringLiteral("<font color=\"#FFE8E8E9\">送给</font> <font color=\"#FF16AEF0\">%1</font> <font color=\"#FFE8E8E9\">星光</font>").arg(kHost.nickName.toHtmlEscaped()),
                             QStringLiteral("qrc:/host/sample/diamond_level.png"), 10);
     }
     return model;

@@ -1,7 +1,8 @@
 import QtQml 2.12
 
-// The current game team. Like the outside logic, switchMode toggles
-// single-player mode; SearchOnlineListMode follows searchUsers and inviteUser.
+// The current game team. Its answers (forming a team, switching modes,
+// invited users joining) are the host's table TeamInviteModelAnswers;
+// SearchOnlineListMode follows searchUsers and inviteUser.
 QtObject {
     // The user started the game team.
     property bool invitor: true
@@ -42,7 +43,6 @@ QtObject {
 
     function switchMode() {
         fakeCallLog.record("TeamInviteModel", "switchMode", [])
-        offline = !offline
     }
 
     function searchUsers(text) {

@@ -3,10 +3,10 @@ import QtQml.Models 2.12
 
 // Teammate-summon setup of a personal room: the games (rows gameId,
 // gameName, gameIcon), the current game's team conditions as parallel
-// arrays, and the choices. As the room logic does, querying the summon
-// opens its window, choosing a game loads that game's conditions and then
-// signals gameChanged, a multiple choice is refused past three tags, and
-// starting the summon closes the window.
+// arrays, and the choices. A multiple choice is refused past three tags (its
+// answer is the call's result); the room logic's other answers (the summon
+// window, a game's conditions, the summon) are the host's table
+// createPremadeAnswers.
 ListModel {
     id: root
 
@@ -73,7 +73,6 @@ ListModel {
     // Opens the summon settings of the premade team.
     function qryMatchConfig() {
         fakeCallLog.record("createPremade", "qryMatchConfig", [])
-        popup()
     }
 
     // Stops summoning team-mates.
@@ -83,8 +82,6 @@ ListModel {
 
     function setCurGame(gameId, gameName) {
         fakeCallLog.record("createPremade", "setCurGame", [gameId, gameName])
-        loadGame(gameId)
-        gameChanged()
     }
 
     function chooseSection(tagKey, begin, end) {
@@ -117,7 +114,6 @@ ListModel {
 
     function createTeam() {
         fakeCallLog.record("createPremade", "createTeam", [])
-        unshow()
     }
 
     ListElement { gameId: "1"; gameName: "王者荣耀"; gameIcon: "qrc:/host/sample/category_honor.png" }

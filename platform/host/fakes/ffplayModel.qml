@@ -1,7 +1,8 @@
 import QtQml 2.12
 
-// Quick-match actions. As the room logic does, asking for friends, a search
-// or the block reasons fills InviteModel or bossBlackModel.
+// Quick-match actions, and the sample friends and block reasons the room
+// logic (the host's table ffplayModelAnswers) fills InviteModel and
+// bossBlackModel with.
 QtObject {
     // The friends the user may invite; a search matches names and numbers.
     property var friends: [
@@ -22,23 +23,12 @@ QtObject {
     // The host may block the buyer.
     signal qmlSigBossComplaint()
 
-    function fillInvites(text) {
-        InviteModel.clear()
-        for (var i = 0; i < friends.length; ++i) {
-            var friend = friends[i]
-            if (text === "" || friend.nickName.indexOf(text) !== -1 || friend.hvlNo.indexOf(text) !== -1)
-                InviteModel.append(friend)
-        }
-    }
-
     function onRequestFollows() {
         fakeCallLog.record("ffplayModel", "onRequestFollows", [])
-        fillInvites("")
     }
 
     function onRequestGod(text) {
         fakeCallLog.record("ffplayModel", "onRequestGod", [text])
-        fillInvites(text)
     }
 
     function onInviteGod(uid, nickname) {
@@ -47,9 +37,6 @@ QtObject {
 
     function onRequestBlackComplaint() {
         fakeCallLog.record("ffplayModel", "onRequestBlackComplaint", [])
-        bossBlackModel.clear()
-        for (var i = 0; i < blackReasons.length; ++i)
-            bossBlackModel.append(blackReasons[i])
     }
 
     function onUpLoadBlackReason(checkType) {

@@ -1,7 +1,8 @@
 import QtQml 2.12
 
 // The room's sing order: who sings now and next, the user's own place in the
-// queue, and the owner's operations on the queue (singOrderListModel).
+// queue, and the owner's operations on the queue (singOrderListModel). The
+// answers to them are the host's table singOrderModelAnswers.
 QtObject {
     // The signed-in user's uid.
     property string loginUid: "10000"
@@ -44,7 +45,6 @@ QtObject {
 
     function onRemoveCurSing() {
         fakeCallLog.record("singOrderModel", "onRemoveCurSing", [])
-        curSingUid = ""
     }
 
     function onOpenUserCard(uid, index) {
@@ -53,8 +53,6 @@ QtObject {
 
     function onClearMicList() {
         fakeCallLog.record("singOrderModel", "onClearMicList", [])
-        singOrderListModel.clear()
-        waitListCount = 0
     }
 
     function onScreenMsgEntry() {
@@ -63,7 +61,6 @@ QtObject {
 
     function onScreenMsgSend(text) {
         fakeCallLog.record("singOrderModel", "onScreenMsgSend", [text])
-        noticeMsg = text
     }
 
     function onRewardcurSinger() {

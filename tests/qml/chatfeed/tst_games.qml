@@ -228,10 +228,13 @@ TestCase {
         compare(team.width, 708)
         mouseClick(child(team.contentItem, "singleModeButton"))
         compare(calls("TeamInviteModel", "switchMode").length, 1)
+        // The model's answer: single-player mode.
+        TeamInviteModel.offline = true
         compare(team.width, 400)
         tryCompare(child(team.contentItem, "teamModeButton"), "visible", true)
         mouseClick(child(team.contentItem, "teamModeButton"))
         compare(calls("TeamInviteModel", "switchMode").length, 2)
+        TeamInviteModel.offline = false
         compare(team.width, 708)
     }
 

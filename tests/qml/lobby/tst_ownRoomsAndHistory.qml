@@ -38,7 +38,7 @@ Item {
 
         function test_ownRoomDoubleClick() {
             createPage("qrc:/qml/MainSpace/MyRoom/MyRoom.qml")
-            compare(myRoomListModel.count, 3)
+            compare(myRoomListModel.count, 5)
             var card = part("room_390000")
             compare(card.onlineInfoVisible, false)
             mouseClick(card)

@@ -261,6 +261,8 @@ TestCase {
         compare(child(peace, "currentMark").visible, false)
         mouseClick(peace)
         compare(fakeCallLog.lastArgs("createPremade", "setCurGame"), ["2", "和平精英"])
+        // The model's answer: that game is current.
+        createPremade.curGameId = "2"
         compare(child(honor, "currentMark").visible, false)
         compare(child(peace, "currentMark").visible, true)
     }
@@ -284,7 +286,8 @@ TestCase {
         createPremade.enableCalling = true
         mouseClick(call)
         compare(fakeCallLog.countOf("createPremade", "createTeam"), 1)
-        // The fake closes the window as the room logic does.
+        // The room logic's answer closes the window.
+        createPremade.unshow()
         compare(window.visible, false)
     }
 
@@ -292,7 +295,8 @@ TestCase {
         var window = createTemporaryObject(windowComponent, testCase.parent)
         createPremade.popup()
         tryCompare(window, "visible", true)
-        createPremade.setCurGame("2", "和平精英")
+        createPremade.loadGame("2")
+        createPremade.gameChanged()
         var conditions = child(window.contentItem, "conditions")
         tryCompare(findChild(conditions, "config1"), "tagKey", "mode")
         compare(findChild(conditions, "config2"), null)

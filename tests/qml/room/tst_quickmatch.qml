@@ -28,6 +28,26 @@ TestCase {
         HostLeaveView {}
     }
 
+    // The quick-match logic's answers: the friends, a search, the reasons.
+    Connections {
+        target: fakeCallLog
+        function onCalled(object, method, args) {
+            if (object !== "ffplayModel")
+                return
+            if (method === "onRequestFollows" || method === "onRequestGod") {
+                var text = method === "onRequestGod" ? args[0] : ""
+                InviteModel.clear()
+                ffplayModel.friends.forEach(function(friend) {
+                    if (text === "" || friend.nickName.indexOf(text) !== -1 || friend.hvlNo.indexOf(text) !== -1)
+                        InviteModel.append(friend)
+                })
+            } else if (method === "onRequestBlackComplaint") {
+                bossBlackModel.clear()
+                ffplayModel.blackReasons.forEach(function(reason) { bossBlackModel.append(reason) })
+            }
+        }
+    }
+
     function child(item, name) {
         var found = findChild(item, name)
         verify(found !== null, name)

@@ -1,0 +1,68 @@
+import QtQml 2.12
+
+// The draw-and-guess invitation: the invited seat users answer a moment
+// after the invitation, the team window follows, and the game starts when
+// the inviter starts it (or, for an invitee, when the inviter does).
+QtObject {
+    // How long the invited users take to answer, in milliseconds.
+    property int _answerAfter: 1500
+
+    function _showTeam() {
+        GuessModel.gameStep = 1
+        GuessModel.sigShowGuessPage(2)
+    }
+
+    function startInvite() {
+        GuessModel.gameStep = 1
+        GuessModel.sigShowGuessPage(0)
+        hostAnswers.after(_answerAfter, function() {
+            if (GuessModel.guessbubbleStatus !== 1 || !GuessModel.gameInvotor)
+                return
+            GuessPreModel.accpetCount = GuessPreModel.chooseUserCount
+            _showTeam()
+        })
+    }
+
+    function dismissGame() {
+        GuessModel.guessbubbleStatus = 0
+        GuessModel.gameStep = 0
+        GuessModel.sigCloseGuessPage()
+    }
+
+    function accepetInvite() {
+        GuessPreModel.containself = true
+        GuessModel.gameStep = 1
+        // The inviter starts the game once the user is in.
+        hostAnswers.after(_answerAfter, function() {
+            if (GuessPreModel.containself && GuessModel.guessbubbleStatus === 1)
+                hostAnswers.table("GuessInModel")._start()
+        })
+    }
+
+    function reaccpetInvite() {
+        GuessModel.gameStep = 1
+        GuessModel.sigShowGuessPage(1)
+        accepetInvite()
+    }
+
+    function refuseInvite() {
+        GuessPreModel.containself = false
+        GuessModel.gameStep = 3
+        GuessModel.sigShowGuessPage(1)
+    }
+
+    function exitPlayGame() {
+        GuessPreModel.containself = false
+        GuessModel.guessbubbleStatus = 0
+        GuessModel.sigCloseGuessPage()
+    }
+
+    function startPlayGame() {
+        hostAnswers.table("GuessInModel")._start()
+    }
+
+    // Buying diamonds is a payment.
+    function giftCharge() {
+        hostAnswers.unavailable()
+    }
+}

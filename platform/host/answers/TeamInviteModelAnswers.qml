@@ -1,0 +1,90 @@
+import QtQml 2.12
+
+// The game team of a room game: the user forms it, invited room users join
+// a moment later, and the game itself (which runs outside this client)
+// starts or the team dissolves.
+QtObject {
+    // How long an invited user takes to join, in milliseconds.
+    property int _joinAfter: 1500
+
+    // A new team around the user for the game of the list.
+    function _form(game, gameId, gameName) {
+        TeamInviteModel.gameId = String(gameId)
+        TeamInviteModel.gameName = gameName
+        if (game) {
+            TeamInviteModel.gameIcon = game.icon
+        }
+        TeamInviteModel.invitor = true
+        TeamInviteModel.offline = false
+        TeamInviteModel.playing = false
+        TeamInviteModel.grouping = true
+        TeamInviteModel.current = 1
+        TeamInviteModel.total = 5
+        _countDesc()
+        MemberListModel.audience = false
+        MemberListModel.memberList.clear()
+        MemberListModel.memberList.append({ avatar: mainView.avatarUrl, waiting: false, nickname: mainView.userName,
+                                            txtclr: "#FFFFFFFF", invitor: true })
+        for (var i = 1; i < TeamInviteModel.total; ++i)
+            MemberListModel.memberList.append({ avatar: "qrc:/resource/common/loading.apng", waiting: true,
+                                                nickname: qsTr("等待加入"), txtclr: "#FFA2A3A5", invitor: false })
+    }
+
+    function _countDesc() {
+        TeamInviteModel.countDesc = "<font color=\"#FFFFFF\">组队人数 </font><font color=\"#3EC4FF\">"
+                + TeamInviteModel.current + "</font><font color=\"#FFFFFF\">/" + TeamInviteModel.total + "</font>"
+    }
+
+    function _end() {
+        TeamInviteModel.grouping = false
+        TeamInviteModel.playing = false
+        TeamInviteModel.closeView()
+    }
+
+    function stopGame() {
+        _end()
+    }
+
+    function quitTeam() {
+        _end()
+    }
+
+    // The game against the computer runs outside this client.
+    function playWithRobot() {
+        TeamInviteModel.grouping = false
+        TeamInviteModel.playing = true
+        TeamInviteModel.closeView()
+        hostAnswers.unavailable()
+    }
+
+    function switchMode() {
+        TeamInviteModel.offline = !TeamInviteModel.offline
+    }
+
+    function inviteUser(uid) {
+        var user = null
+        for (var i = 0; i < SearchOnlineListMode.users.length; ++i) {
+            if (SearchOnlineListMode.users[i].uid === uid)
+                user = SearchOnlineListMode.users[i]
+        }
+        if (!user)
+            return
+        hostAnswers.after(_joinAfter, function() {
+            if (!TeamInviteModel.grouping)
+                return
+            for (var row = 0; row < MemberListModel.memberList.count; ++row) {
+                if (MemberListModel.memberList.get(row).waiting) {
+                    MemberListModel.memberList.set(row, { avatar: user.avatar, waiting: false, nickname: user.nickname,
+                                                          txtclr: "#FFFFFFFF", invitor: false })
+                    break
+                }
+            }
+            for (var j = 0; j < SearchOnlineListMode.onlineList.count; ++j) {
+                if (SearchOnlineListMode.onlineList.get(j).uid === uid)
+                    SearchOnlineListMode.onlineList.setProperty(j, "joined", true)
+            }
+            TeamInviteModel.current = Math.min(TeamInviteModel.total, TeamInviteModel.current + 1)
+            _countDesc()
+        })
+    }
+}

@@ -235,7 +235,12 @@ void apply(QQmlContext *context, const QVariantMap &room)
     // mode and plays music; games are offered in the voice and personal rooms.
     set(context, "RoomToolBarQmlModel", "isRoomMaster", owner);
     set(context, "RoomToolBarQmlModel", "switchModelBtnVisible", personal || blindDate);
-    set(context, "RoomToolBarQmlModel", "patchVisible", dispatch);
+    // The dispatch button is the room host's: the sample dispatch rooms are
+    // the user's to host, a room asked for says whether the user hosts it (a
+    // host who took a hall order) or not (a boss).
+    const bool host = room.contains(QStringLiteral("host")) ? room.value(QStringLiteral("host")).toBool() : dispatch;
+    set(context, "RoomToolBarQmlModel", "patchVisible",
+        (dispatch || room.value(QStringLiteral("dispatch")).toBool()) && host);
     set(context, "RoomToolBarQmlModel", "isIntimate", false);
     set(context, "RoomToolBarQmlModel", "curPersonalMode", premade ? 8 : 7);
     set(context, "MusicLogicHandler", "isCreator", personal);

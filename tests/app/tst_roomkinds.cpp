@@ -8,6 +8,7 @@
 #include <NimSimDemo.h>
 
 #include <CallLog.h>
+#include <HostAnswers.h>
 #include <HostContext.h>
 #include <LobbyFakes.h>
 #include <QmlTypes.h>
@@ -94,6 +95,8 @@ private slots:
 
         m_view = road::newHostView(this, &m_warnings);
         m_room = new RoomChatLogic(IM::ins(), m_view->rootContext(), m_view);
+        // The outside logic's answers, as in the running client.
+        QCOMPARE(HostAnswers::install(m_view->engine())->problems(), QStringList());
         QSignalSpy entered(m_room, &RoomChatLogic::entered);
         m_room->enter(QStringLiteral("1000001"), QStringLiteral("demo-access-token"),
                       {kDemoRoom, QStringLiteral("10086"), QStringLiteral("林间小鹿"), QString()});

@@ -14,10 +14,10 @@ QtObject {
             if (ffDispatchhallModel.get(i).roomId === roomId)
                 title = ffDispatchhallModel.get(i).title
         }
-        // The host takes the order: the dispatch button is theirs.
-        RoomToolBarQmlModel.patchVisible = true
+        // The host takes the order: the room's dispatch button is theirs.
         hostAnswers.enterRoom({ roomId: roomId, roomTitle: title, roomTag: qsTr("派单"),
-                                roomCover: "qrc:/host/sample/room_game.png", onlineCount: 1, dispatch: true })
+                                roomCover: "qrc:/host/sample/room_game.png", onlineCount: 1, dispatch: true,
+                                host: true })
         orderRoom.sigHostEnterRoomSuccess()
     }
 }

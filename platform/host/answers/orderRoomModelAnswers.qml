@@ -14,9 +14,9 @@ QtObject {
             var row = model.get(i)
             if (row.roomId === roomId) {
                 // A boss enters: dispatching is the room host's.
-                RoomToolBarQmlModel.patchVisible = false
                 hostAnswers.enterRoom({ roomId: roomId, roomTitle: row.roomTitle, roomCover: row.roomCover,
-                                        roomTag: row.roomTag, onlineCount: row.onlineCount, dispatch: true })
+                                        roomTag: row.roomTag, onlineCount: row.onlineCount, dispatch: true,
+                                        host: false })
                 return
             }
         }

@@ -167,6 +167,8 @@ Item {
             pointAt(page)
             mouseClick(button)
             compare(fakeCallLog.lastArgs("MusicLogicHandler", "onShowLyricClicked"), data.args)
+            // The model's answer: the lyric view follows, and the check with it.
+            MusicLogicHandler.showLyric = data.args[0]
             compare(button.checked, !data.showing)
             // It keeps following the lyric view after the click.
             MusicLogicHandler.showLyric = data.showing

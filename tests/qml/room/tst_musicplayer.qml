@@ -44,9 +44,35 @@ Item {
                 model.append(rows[i])
         }
 
+        // The music logic's state as a song plays (the fake only records).
+        function playSong(musicId) {
+            MusicLogicHandler.currentMusicId = musicId
+            MusicLogicHandler.currentMusicName = musicId.toUpperCase()
+            MusicLogicHandler.position = 0
+            MusicLogicHandler.duration = 200000
+            MusicLogicHandler.playing = true
+            MusicLogicHandler.musicState = 1
+        }
+
+        // The library search's answer: the library's songs whose name holds the text.
+        function answerSearch(text) {
+            MusicLogicHandler.searchList.clear()
+            for (var i = 0; i < MusicLogicHandler.libraryHotList.count; ++i) {
+                var row = MusicLogicHandler.libraryHotList.get(i)
+                if (text !== "" && row.musicName.indexOf(text) >= 0)
+                    MusicLogicHandler.searchList.append(song(row.musicId, row.musicName, row.isLike, row.collected))
+            }
+        }
+
         function init() {
             fakeCallLog.clear()
-            MusicLogicHandler.close()
+            MusicLogicHandler.musicState = 0
+            MusicLogicHandler.playing = false
+            MusicLogicHandler.currentMusicId = ""
+            MusicLogicHandler.currentMusicName = ""
+            MusicLogicHandler.currentMusicSinger = ""
+            MusicLogicHandler.position = 0
+            MusicLogicHandler.duration = 0
             MusicLogicHandler.playMode = 0
             fill(MusicLogicHandler.likeList, [song("a", "A", true, false), song("b", "B", true, true)])
             fill(MusicLogicHandler.playList, [song("b", "B", true, true)])
@@ -69,7 +95,7 @@ Item {
         }
 
         function startSong(durationMs) {
-            MusicLogicHandler.play(false, true, "a")
+            playSong("a")
             MusicLogicHandler.duration = durationMs
             MusicLogicHandler.position = 0
             fakeCallLog.clear()
@@ -169,7 +195,8 @@ Item {
             mouseClick(button)
             compare(fakeCallLog.countOf("MusicLogicHandler", data.method), 1)
             compare(fakeCallLog.callsOf("MusicLogicHandler").length, 1)
-            compare(MusicLogicHandler.musicState, data.after)
+            // The model's answer.
+            MusicLogicHandler.musicState = data.after
             compare(button.checked, data.after === 1)
             MusicLogicHandler.musicState = data.state
             compare(button.checked, data.state === 1)
@@ -183,7 +210,7 @@ Item {
             slider.value = 0.4
             panel.seekTo(0.4)
             compare(panel.temp, 80)
-            MusicLogicHandler.play(false, false, "b")
+            playSong("b")
             compare(panel.temp, 0)
             MusicLogicHandler.position = 3000
             compare(slider.value, 0.015)
@@ -385,11 +412,13 @@ Item {
 
             searchBar.search("B")
             compare(fakeCallLog.lastArgs("MusicLogicHandler", "requestSearchMusic"), ["B"])
+            answerSearch("B")
             verify(!hot.visible)
             verify(findChild(player, "results").visible)
             verify(!findChild(player, "noResultText").visible)
 
             searchBar.search("nothing")
+            answerSearch("nothing")
             verify(findChild(player, "noResult").visible)
             compare(findChild(player, "noResultText").text, "暂无搜索结果")
 

@@ -12,6 +12,9 @@
 // does not start with "_" is the answer to the fake's method of that name and
 // is called with the call's arguments (missing ones undefined) right after the
 // fake recorded it. Properties and "_" helpers are the table's own state.
+// A fake's method whose name starts with an upper-case letter (which a QML
+// function cannot) is answered by the function with that letter in lower
+// case (`OnMusicBoxClicked` by `onMusicBoxClicked`).
 //
 // A table's optional `property string calls` names the objects it answers in
 // the call log when they differ from its file name (a regular expression,

@@ -31,6 +31,11 @@
 //   line says that the message was not sent and the field keeps the text.
 // - A received text message of the room (chatRoomMessage, Received) is
 //   appended to both lists with the sender the extension names.
+// - sendEmoji (the emoji table's answer to `emojiModel.emojiClicked`; the
+//   logic is the context property "roomChatLogic"): the emoji goes to the room
+//   as a custom message (IM::SendCustomMsg) whose attachment names the emoji
+//   and its sender; on the acknowledgement, or when another user's arrives,
+//   it is appended to both lists as an emoji row, like a text.
 // Other message types and notifications show nothing here.
 #include <IM.h>
 
@@ -73,6 +78,11 @@ public:
     // The user leaves the room.
     void leaveRoom();
 
+    // Sends an emoji of the panel to the room (its animated picture).
+    Q_INVOKABLE void sendEmoji(const QString &emojiId, const QString &gifUrl);
+    // The attachment of an emoji message.
+    static QString emojiAttachment(const Room &sender, const QString &emojiId, const QString &gifUrl);
+
     // The message extension of a chat-room text: the sender, as JSON text in
     // the member "ext" (what the im library puts into the message setting).
     static QString senderExtension(const Room &room);
@@ -92,6 +102,7 @@ private:
     void onRoomMessage(GroupMessage type, const QString &roomId, const QString &body, bool success);
     void appendChat(const QString &uid, const QString &nick, const QString &avatar, const QString &text);
     void appendNotSent();
+    void onEmojiMessage(GroupMessage type, const QJsonObject &message, bool success);
     RoomMsgListModel *list(const char *name) const;
     QObject *contextObject(const char *name) const;
     Room self(const QString &roomId) const;

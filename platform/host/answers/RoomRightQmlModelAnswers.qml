@@ -1,0 +1,36 @@
+import QtQml 2.12
+
+// What the room logic does when the right column's room buttons call it.
+QtObject {
+    id: table
+
+    // The room settings window, made on the first click and kept.
+    property var _settings: null
+
+    // Recording starts; a second click stops it and the recording is saved.
+    function onRecordClicked() {
+        RoomRightQmlModel.recorded = !RoomRightQmlModel.recorded
+        if (!RoomRightQmlModel.recorded)
+            RoomRightQmlModel.sigRecordEnd()
+    }
+
+    function onColletedClicked() {
+        RoomRightQmlModel.collected = !RoomRightQmlModel.collected
+    }
+
+    // The room settings window with its pages.
+    function onSettingClicked() {
+        if (!_settings)
+            _settings = Qt.createComponent("qrc:/host/windows/RoomSettingsWindow.qml").createObject(table)
+        _settings.showAndActive()
+    }
+
+    function onRoomCloseTipClick() {
+        RoomRightQmlModel.roomCloseTip = false
+    }
+
+    // Closing the room minimises it: the user stays in the room.
+    function closeRoomClick() {
+        RoomRightQmlModel.showMiniSize()
+    }
+}

@@ -1,0 +1,56 @@
+// Finding what a user sees in the room page: items by name through the
+// visual tree (rows, loaded documents and repeated cells have no QObject
+// parent to search), and the visible ones among them.
+
+function allNamed(item, name, found) {
+    found = found || []
+    if (!item)
+        return found
+    if (item.objectName === name)
+        found.push(item)
+    var children = item.children || []
+    for (var i = 0; i < children.length; ++i)
+        allNamed(children[i], name, found)
+    return found
+}
+
+function shown(item) {
+    for (var it = item; it; it = it.parent) {
+        if (!it.visible)
+            return false
+    }
+    return true
+}
+
+// The first item of that name a user can see.
+function visibleNamed(root, name) {
+    var all = allNamed(root, name)
+    for (var i = 0; i < all.length; ++i) {
+        if (shown(all[i]))
+            return all[i]
+    }
+    return null
+}
+
+// The items whose text (or textStr) is exactly text.
+function withText(item, text, found) {
+    found = found || []
+    if (!item)
+        return found
+    if ((item.text !== undefined && String(item.text) === text)
+            || (item.textStr !== undefined && String(item.textStr) === text))
+        found.push(item)
+    var children = item.children || []
+    for (var i = 0; i < children.length; ++i)
+        withText(children[i], text, found)
+    return found
+}
+
+function visibleWithText(root, text) {
+    var all = withText(root, text)
+    for (var i = 0; i < all.length; ++i) {
+        if (shown(all[i]))
+            return all[i]
+    }
+    return null
+}

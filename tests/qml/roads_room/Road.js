@@ -54,3 +54,14 @@ function visibleWithText(root, text) {
     }
     return null
 }
+
+// Whether item has its size and stays where it is for a moment (a page still
+// laying itself out moves its controls under the pointer). test: the TestCase.
+function settled(test, item, root) {
+    if (!item || item.width <= 0 || item.height <= 0 || !shown(item))
+        return false
+    var before = item.mapToItem(root, 0, 0)
+    test.wait(50)
+    var after = item.mapToItem(root, 0, 0)
+    return before.x === after.x && before.y === after.y
+}

@@ -80,7 +80,7 @@ TestCase {
         var page = createPage()
         var guest = seatView(page, 1)
         verify(guest !== null)
-        tryVerify(function() { return guest.width > 0 })
+        tryVerify(function() { return Road.settled(testCase, guest, page) })
         mouseClick(guest)
         compare(fakeCallLog.countOf("templateModel.seatModels[1]", "onSeatClicked"), 1)
         compare(templateModel.seatModels[1].seatState, 1)
@@ -88,7 +88,7 @@ TestCase {
         compare(upSeat.count, 1)
         // The leave-seat button now shows; it gives the seat back.
         var down = null
-        tryVerify(function() { return (down = Road.visibleWithText(page, "下麦")) !== null })
+        tryVerify(function() { return Road.settled(testCase, down = Road.visibleWithText(page, "下麦"), page) })
         mouseClick(down)
         compare(templateModel.seatModels[1].seatState, 0)
         compare(seatName(page, 1), templateModel.seatModels[1].seatEmptyDesc)
@@ -101,7 +101,7 @@ TestCase {
     function test_upSeatButtonsSeatTheUser(data) {
         var page = createPage()
         var button = null
-        tryVerify(function() { return (button = Road.visibleWithText(page, data.tag)) !== null })
+        tryVerify(function() { return Road.settled(testCase, button = Road.visibleWithText(page, data.tag), page) })
         mouseClick(button)
         compare(fakeCallLog.countOf("RoomToolBarQmlModel", "onUpSeatClicked"), 1)
         // The radio room's only free seat is the guest's (it has no boss seat).
@@ -114,7 +114,7 @@ TestCase {
         var page = createPage()
         templateModel.seatModels[1].seatState = 2
         var button = null
-        tryVerify(function() { return (button = Road.visibleWithText(page, "上麦")) !== null })
+        tryVerify(function() { return Road.settled(testCase, button = Road.visibleWithText(page, "上麦"), page) })
         mouseClick(button)
         compare(toasts.count, 1)
     }
@@ -127,7 +127,7 @@ TestCase {
     function test_takenSeatIsNotSilent(data) {
         var page = createPage()
         var host = seatView(page, 0)
-        tryVerify(function() { return host.width > 0 })
+        tryVerify(function() { return Road.settled(testCase, host, page) })
         mouseClick(host, host.width / 2, host.height / 2, data.button)
         compare(fakeCallLog.countOf("templateModel.seatModels[0]", data.method), 1)
         compare(toasts.count, 1)

@@ -218,3 +218,25 @@ void HostAnswers::after(int ms, const QJSValue &function)
                            .arg(result.toString(), result.property(QStringLiteral("lineNumber")).toString()));
     });
 }
+
+QObject *HostAnswers::openWindow(const QString &name)
+{
+    QObject *window = m_windows.value(name);
+    if (!window && m_context) {
+        QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/host/windows/%1.qml").arg(name)));
+        window = component.create(m_context);
+        if (!window) {
+            report(QStringLiteral("window %1: %2").arg(name, component.errorString()));
+            return nullptr;
+        }
+        window->setParent(this);
+        m_windows.insert(name, window);
+    }
+    if (!window)
+        return nullptr;
+    if (window->metaObject()->indexOfMethod("showAndActive()") >= 0)
+        QMetaObject::invokeMethod(window, "showAndActive");
+    else
+        QMetaObject::invokeMethod(window, "show");
+    return window;
+}

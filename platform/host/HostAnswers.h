@@ -27,7 +27,9 @@
 // answer that throws is reported by the engine as any QML error is.
 //
 // Tables and context objects reach the helpers through the context property
-// "hostAnswers": toast(text), unavailable(), after(ms, function).
+// "hostAnswers": toast(text), unavailable(), after(ms, function),
+// openWindow(name) for the windows of the outside logic.
+#include <QHash>
 #include <QJSValue>
 #include <QObject>
 #include <QPointer>
@@ -61,6 +63,12 @@ public:
     Q_INVOKABLE void unavailable();
     // Calls function once after ms milliseconds, unless the engine is gone.
     Q_INVOKABLE void after(int ms, const QJSValue &function);
+    // A window of the outside logic (platform/host/windows/<name>.qml, in
+    // qrc:/host/windows/): made on first use and kept, then shown and
+    // activated. Returns it (null, and a problem, when it cannot be made).
+    Q_INVOKABLE QObject *openWindow(const QString &name);
+    // That window if it was opened once, else null (tests).
+    Q_INVOKABLE QObject *window(const QString &name) const { return m_windows.value(name); }
 
     static QString unavailableText();
 
@@ -89,4 +97,5 @@ private:
     QString m_caller;
     QStringList m_problems;
     int m_depth = 0;
+    QHash<QString, QPointer<QObject>> m_windows;
 };

@@ -3,11 +3,6 @@ import QtQml 2.12
 // What the room logic does when the input row calls it. (Sending a text:
 // RoomChatLogic carries it through the im library.)
 QtObject {
-    id: table
-
-    // The gift-box window, made on the first gift click and kept.
-    property var _giftBox: null
-
     // In barrage mode a noble's message also flies across the seats, in the
     // first free lane.
     function sendMsg(text) {
@@ -32,10 +27,9 @@ QtObject {
         sendRedPacket.visible = true
     }
 
+    // The gift box, a window of the outside logic.
     function onGiftClicked() {
-        if (!_giftBox)
-            _giftBox = Qt.createComponent("qrc:/host/windows/GiftBoxWindow.qml").createObject(table)
-        _giftBox.showAndActive()
+        hostAnswers.openWindow("GiftBoxWindow")
     }
 
     // The user has seen the pendant tip: it stays closed. The button opens

@@ -2,11 +2,6 @@ import QtQml 2.12
 
 // What the room logic does when the right column's room buttons call it.
 QtObject {
-    id: table
-
-    // The room settings window, made on the first click and kept.
-    property var _settings: null
-
     // Recording starts; a second click stops it and the recording is saved.
     function onRecordClicked() {
         RoomRightQmlModel.recorded = !RoomRightQmlModel.recorded
@@ -20,9 +15,7 @@ QtObject {
 
     // The room settings window with its pages.
     function onSettingClicked() {
-        if (!_settings)
-            _settings = Qt.createComponent("qrc:/host/windows/RoomSettingsWindow.qml").createObject(table)
-        _settings.showAndActive()
+        hostAnswers.openWindow("RoomSettingsWindow")
     }
 
     function onRoomCloseTipClick() {

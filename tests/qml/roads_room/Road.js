@@ -60,8 +60,13 @@ function visibleWithText(root, text) {
 function settled(test, item, root) {
     if (!item || item.width <= 0 || item.height <= 0 || !shown(item))
         return false
+    // A positioner not laid out yet is 0 wide, its children all at 0.
+    for (var it = item.parent; it && it !== root; it = it.parent) {
+        if (it.spacing !== undefined && it.width <= 0)
+            return false
+    }
     var before = item.mapToItem(root, 0, 0)
-    test.wait(50)
+    test.wait(100)
     var after = item.mapToItem(root, 0, 0)
     return before.x === after.x && before.y === after.y
 }

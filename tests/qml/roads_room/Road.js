@@ -2,19 +2,48 @@
 // visual tree (rows, loaded documents and repeated cells have no QObject
 // parent to search), and the visible ones among them.
 
+// What an object holds: its children and resources (windows and pop-ups
+// declared in a document are resources), and a window's or pop-up's content.
+function _inside(object) {
+    var inside = []
+    var data = object.data !== undefined ? object.data : (object.children || [])
+    for (var i = 0; i < data.length; ++i)
+        inside.push(data[i])
+    if (object.contentItem !== undefined && object.contentItem && object.contentItem !== object
+            && object.contentItem.parent !== object)
+        inside.push(object.contentItem)
+    return inside
+}
+
 function allNamed(item, name, found) {
     found = found || []
     if (!item)
         return found
     if (item.objectName === name)
         found.push(item)
-    var children = item.children || []
-    for (var i = 0; i < children.length; ++i)
-        allNamed(children[i], name, found)
+    var inside = _inside(item)
+    for (var i = 0; i < inside.length; ++i)
+        allNamed(inside[i], name, found)
+    return found
+}
+
+// The windows (of any kind) declared under root whose title is title.
+function windowsTitled(root, title, found) {
+    found = found || []
+    if (!root)
+        return found
+    if (root.title !== undefined && root.title === title && root.visibility !== undefined)
+        found.push(root)
+    var inside = _inside(root)
+    for (var i = 0; i < inside.length; ++i)
+        windowsTitled(inside[i], title, found)
     return found
 }
 
 function shown(item) {
+    // Items only (a pop-up or a tool tip is not an item).
+    if (!item || typeof item.mapToItem !== "function")
+        return false
     for (var it = item; it; it = it.parent) {
         if (!it.visible)
             return false
@@ -40,9 +69,9 @@ function withText(item, text, found) {
     if ((item.text !== undefined && String(item.text) === text)
             || (item.textStr !== undefined && String(item.textStr) === text))
         found.push(item)
-    var children = item.children || []
-    for (var i = 0; i < children.length; ++i)
-        withText(children[i], text, found)
+    var inside = _inside(item)
+    for (var i = 0; i < inside.length; ++i)
+        withText(inside[i], text, found)
     return found
 }
 
@@ -69,4 +98,17 @@ function settled(test, item, root) {
     test.wait(100)
     var after = item.mapToItem(root, 0, 0)
     return before.x === after.x && before.y === after.y
+}
+
+// The objects under root for which test(object) holds.
+function allWhere(root, test, found) {
+    found = found || []
+    if (!root)
+        return found
+    if (test(root))
+        found.push(root)
+    var inside = _inside(root)
+    for (var i = 0; i < inside.length; ++i)
+        allWhere(inside[i], test, found)
+    return found
 }

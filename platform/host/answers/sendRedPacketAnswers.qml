@@ -3,7 +3,8 @@ import QtQml 2.12
 // What the red-packet logic does when the send window calls it.
 QtObject {
     // The packet goes out: the window closes, the diamonds leave the
-    // balance and the room's red-packet entry counts one more packet.
+    // balance and the room's entry banner shows the red-packet entry, which
+    // counts one more packet.
     function requestSendPacket() {
         if (!sendRedPacket.canSend)
             return
@@ -15,6 +16,7 @@ QtObject {
         sendRedPacket.visible = false
         redPacketEntryQmlModel.packetCount += 1
         redPacketEntryQmlModel.visible = true
+        boxEntryQmlModel.visible = true
     }
 
     // Topping up is a payment, outside the client.

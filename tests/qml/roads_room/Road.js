@@ -51,11 +51,20 @@ function shown(item) {
     return true
 }
 
-// The first item of that name a user can see.
+function _top(item) {
+    var it = item
+    while (it && it.parent)
+        it = it.parent
+    return it
+}
+
+// The first item of that name a user can see in root's window (a window
+// declared under root has a scene of its own).
 function visibleNamed(root, name) {
     var all = allNamed(root, name)
+    var scene = _top(root)
     for (var i = 0; i < all.length; ++i) {
-        if (shown(all[i]))
+        if (shown(all[i]) && _top(all[i]) === scene)
             return all[i]
     }
     return null
@@ -77,8 +86,9 @@ function withText(item, text, found) {
 
 function visibleWithText(root, text) {
     var all = withText(root, text)
+    var scene = _top(root)
     for (var i = 0; i < all.length; ++i) {
-        if (shown(all[i]))
+        if (shown(all[i]) && _top(all[i]) === scene)
             return all[i]
     }
     return null

@@ -34,6 +34,7 @@ TestCase {
         toasts.clear()
         mainView.chatRoomVisible = true
         sendRedPacket.visible = false
+        boxEntryQmlModel.visible = false
         nobleLogicHandler.mode = 0
         nobleLogicHandler.noblePopup.visible = false
         nobleLogicHandler.barrage1.playing = false
@@ -80,6 +81,7 @@ TestCase {
         compare(sendRedPacket.visible, false)
         tryVerify(function() { return Road.visibleNamed(page, "diamondField") === null })
         compare(redPacketEntryQmlModel.packetCount, packets + 1)
+        verify(Road.shown(Road.allNamed(page, "countBadge")[0]))
         compare(Number(sendRedPacket.normalDiamond), balance - 2000)
     }
 

@@ -71,9 +71,14 @@ ClassAWindow {
     windowTitle: qsTr("礼物")
     width: 780
     height: 520
+    // At the bottom right of the main window, so that the combo card at the
+    // top of the chat column stays in sight.
+    x: mainWindow.x + mainWindow.width - width - 8
+    y: mainWindow.y + mainWindow.height - height - 8
 
+    // The pop-up shows beside the chosen gift only.
     onVisibleChanged: {
-        if (!visible)
+        if (!visible || selected < 0)
             giftBox.popupModel.popupSource = ""
     }
 

@@ -45,6 +45,7 @@ ClassAWindow {
             GiftCountModel.process = Math.min(100, GiftCountModel.process + 20)
             GiftCountModel.sigRise()
         } else {
+            GiftCountModel.backImage = "qrc:/resource/chatroom/gift/bg_serial.png"
             GiftCountModel.fromAva = mainView.avatarUrl
             GiftCountModel.fromNickName = mainView.userName
             GiftCountModel.toNickName = receiverName
@@ -71,9 +72,10 @@ ClassAWindow {
     windowTitle: qsTr("礼物")
     width: 780
     height: 520
-    // At the bottom right of the main window, so that the combo card at the
-    // top of the chat column stays in sight.
-    x: mainWindow.x + mainWindow.width - width - 8
+    // At the bottom left of the main window, so that the combo card at the
+    // top of the chat column and the full-area effect at its right stay in
+    // sight.
+    x: mainWindow.x + 8
     y: mainWindow.y + mainWindow.height - height - 8
 
     // The pop-up shows beside the chosen gift only.

@@ -139,8 +139,9 @@ public:
     // view's document name (a literal); the model keeps data.
     void appendRow(const char *kind, ChatRowData *data);
 
-    // Empties the list (a room was left for another).
-    void clear();
+    // Empties the list (a room was left for another, a manager cleared the
+    // screen).
+    Q_INVOKABLE void clear();
 
     QString kindAt(int row) const;
     ChatRowData *itemDataAt(int row) const;

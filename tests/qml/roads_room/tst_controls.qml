@@ -110,4 +110,27 @@ TestCase {
         compare(toasts.count, 1)
         compare(toasts.signalArguments[0][0], "该功能在此处不可用")
     }
+
+    // A manager's menu on the chat feed: "全员禁言" mutes the room (the menu
+    // then offers "关闭禁言"), "清屏" empties the feeds.
+    function test_managersFeedMenu() {
+        RoomMsgAreaQmlModel.hasPermission = true
+        RoomMsgAreaQmlModel.allUserSilent = false
+        var page = createPage()
+        var stack = settledItem(page, "stack")
+        var menu = Road.allNamed(page, "menu")[0]
+        mouseClick(stack, stack.width / 2, stack.height / 2, Qt.RightButton)
+        tryCompare(menu, "opened", true)
+        mouseClick(settledItem(page, "silentItem"))
+        compare(RoomMsgAreaQmlModel.allUserSilent, true)
+        tryCompare(menu, "visible", false)
+        mouseClick(stack, stack.width / 2, stack.height / 2, Qt.RightButton)
+        tryCompare(menu, "opened", true)
+        compare(Road.allNamed(page, "silentItem")[0].text, "关闭禁言")
+        verify(normalMsgModel.rowCount() > 0)
+        mouseClick(settledItem(page, "clearItem"))
+        compare(normalMsgModel.rowCount(), 0)
+        RoomMsgAreaQmlModel.hasPermission = false
+        RoomMsgAreaQmlModel.allUserSilent = false
+    }
 }

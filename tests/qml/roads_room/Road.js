@@ -106,8 +106,13 @@ function settled(test, item, root) {
     }
     var before = item.mapToItem(root, 0, 0)
     test.wait(100)
-    var after = item.mapToItem(root, 0, 0)
-    return before.x === after.x && before.y === after.y
+    // Buttons built at run time may be made anew meanwhile: look again.
+    try {
+        var after = item.mapToItem(root, 0, 0)
+        return shown(item) && before.x === after.x && before.y === after.y
+    } catch (gone) {
+        return false
+    }
 }
 
 // The objects under root for which test(object) holds.

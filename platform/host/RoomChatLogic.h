@@ -74,7 +74,7 @@ public:
 
     // The user asks for a room of the sample data: entered as above, and its
     // page shown.
-    void enterRoom(const QString &roomId);
+    Q_INVOKABLE void enterRoom(const QString &roomId);
     // The user leaves the room.
     void leaveRoom();
 

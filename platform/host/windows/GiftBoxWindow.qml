@@ -7,7 +7,7 @@ import "qrc:/qml/ChatRoom/GiftBox"
 // shelf) through `giftBox`, and the send button. A sent gift runs the combo
 // card (`GiftCountModel`: a gift sent again within the hold time counts one
 // more) and, for a gift with an effect, the full-area effect
-// (`giftEffectModel`), to the user on the first seat.
+// (`giftEffectModel`), to the user on the first seat; the feeds tell of it.
 ClassAWindow {
     id: box
     objectName: "giftBoxWindow"
@@ -57,6 +57,11 @@ ClassAWindow {
             GiftCountModel.sigInStart()
         }
         comboHold.restart()
+        // The room's feeds and its helper tell of the gift.
+        var feeds = [normalMsgModel, rewardMsgModel, playAreaMsgListModel]
+        for (var i = 0; i < feeds.length; ++i)
+            feeds[i].appendGift(mainView.userId, mainView.userName, mainView.avatarUrl, receiverName, gift.name, gift.img,
+                                gift.price)
         if (gift.effect !== "") {
             giftEffectModel.effectType = 0
             giftEffectModel.avatar = ""

@@ -70,12 +70,15 @@ TestCase {
         var opened = openGiftBox()
         var card = Road.allNamed(opened.page, "giftview")[0]
         verify(!Road.shown(card))
+        var rewards = rewardMsgModel.rowCount()
         mouseClick(gift(opened.box, 0))
         var send = Road.allNamed(opened.box.contentItem, "sendGift")[0]
         mouseClick(send)
         tryVerify(function() { return Road.shown(card) })
         compare(Road.allNamed(card, "fromNickName")[0].text, mainView.userName)
         compare(GiftCountModel.comboNum, 1)
+        // The reward feed tells of it.
+        compare(rewardMsgModel.rowCount(), rewards + 1)
         mouseClick(send)
         compare(GiftCountModel.comboNum, 2)
         // The card leaves when no gift follows, and the room logic hears of it.

@@ -177,10 +177,10 @@ ClassAWindow {
             }
         }
 
-        // The pop-up beside the chosen gift.
+        // The pop-up beside the chosen gift, right of the grid.
         GiftPopup {
             objectName: "giftPopup"
-            x: 300
+            x: grid.x + grid.width + 12
             y: 0
         }
     }

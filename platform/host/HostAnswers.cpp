@@ -40,6 +40,17 @@ bool hasMethodNamed(const QObject *object, const QByteArray &name)
     return false;
 }
 
+// A QML document cannot declare a function whose name starts with an
+// upper-case letter: a table answers the fake's `OnMusicBoxClicked` with
+// `onMusicBoxClicked`.
+QByteArray tableName(const QByteArray &action)
+{
+    QByteArray name = action;
+    if (!name.isEmpty())
+        name[0] = char(QChar::toLower(ushort(uchar(name.at(0)))));
+    return name;
+}
+
 int actionIndex(const QObject *answers, const QByteArray &name)
 {
     const QMetaObject *meta = answers->metaObject();
@@ -49,6 +60,18 @@ int actionIndex(const QObject *answers, const QByteArray &name)
             return i;
     }
     return -1;
+}
+
+// The fake's method a table's function answers: the same name, or the
+// upper-case one that function stands for.
+bool answersMethodOf(const QObject *fake, const QByteArray &function)
+{
+    if (hasMethodNamed(fake, function))
+        return true;
+    QByteArray upper = function;
+    if (!upper.isEmpty())
+        upper[0] = char(QChar::toUpper(ushort(uchar(upper.at(0)))));
+    return upper != function && hasMethodNamed(fake, upper);
 }
 
 } // namespace
@@ -116,7 +139,7 @@ void HostAnswers::load(const QString &folder)
             const QMetaObject *meta = answers->metaObject();
             for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
                 const QMetaMethod method = meta->method(i);
-                if (isAction(method) && !hasMethodNamed(fake, method.name()))
+                if (isAction(method) && !answersMethodOf(fake, method.name()))
                     report(QStringLiteral("answers %1: %2 is not a method of the fake")
                                    .arg(name, QString::fromLatin1(method.name())));
             }
@@ -153,7 +176,9 @@ void HostAnswers::onCall(const QString &object, const QString &method, const QVa
                                                           : table.calls.match(object).hasMatch();
         if (!ours)
             continue;
-        const int index = actionIndex(table.answers, method.toLatin1());
+        int index = actionIndex(table.answers, method.toLatin1());
+        if (index < 0 && method.at(0).isUpper())
+            index = actionIndex(table.answers, tableName(method.toLatin1()));
         if (index < 0)
             continue;
         if (m_depth >= kMaxDepth) {
@@ -296,4 +321,26 @@ QObject *HostAnswers::table(const QString &name) const
             return table.answers;
     }
     return nullptr;
+}
+
+QObject *HostAnswers::openWindow(const QString &name)
+{
+    QObject *window = m_windows.value(name);
+    if (!window && m_context) {
+        QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/host/windows/%1.qml").arg(name)));
+        window = component.create(m_context);
+        if (!window) {
+            report(QStringLiteral("window %1: %2").arg(name, component.errorString()));
+            return nullptr;
+        }
+        window->setParent(this);
+        m_windows.insert(name, window);
+    }
+    if (!window)
+        return nullptr;
+    if (window->metaObject()->indexOfMethod("showAndActive()") >= 0)
+        QMetaObject::invokeMethod(window, "showAndActive");
+    else
+        QMetaObject::invokeMethod(window, "show");
+    return window;
 }

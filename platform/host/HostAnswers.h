@@ -12,6 +12,9 @@
 // does not start with "_" is the answer to the fake's method of that name and
 // is called with the call's arguments (missing ones undefined) right after the
 // fake recorded it. Properties and "_" helpers are the table's own state.
+// A fake's method whose name starts with an upper-case letter (which a QML
+// function cannot) is answered by the function with that letter in lower
+// case (`OnMusicBoxClicked` by `onMusicBoxClicked`).
 //
 // A table's optional `property string calls` names the objects it answers in
 // the call log when they differ from its file name (a regular expression,
@@ -27,8 +30,10 @@
 // "hostAnswers": toast(text), unavailable(), after(ms, function),
 // setting(name, fallback), saveSetting(name, value), enterRoom(room), table(name), and the
 // desktop's choosers choosePicture(function) and chooseFolder(start, function),
-// which call back with the chosen path, or "" when the user cancels. A test
-// sets `dialogAnswer`: no chooser shows and the callback gets it next turn.
+// which call back with the chosen path, or "" when the user cancels (a test
+// sets `dialogAnswer`: no chooser shows and the callback gets it next turn),
+// and openWindow(name) for the windows of the outside logic.
+#include <QHash>
 #include <QJSValue>
 #include <QObject>
 #include <QPointer>
@@ -80,6 +85,12 @@ public:
     // answer that carries a road over to another object's table calls its
     // "_" helpers.
     Q_INVOKABLE QObject *table(const QString &name) const;
+    // A window of the outside logic (platform/host/windows/<name>.qml, in
+    // qrc:/host/windows/): made on first use and kept, then shown and
+    // activated. Returns it (null, and a problem, when it cannot be made).
+    Q_INVOKABLE QObject *openWindow(const QString &name);
+    // That window if it was opened once, else null (tests).
+    Q_INVOKABLE QObject *window(const QString &name) const { return m_windows.value(name); }
 
     static QString unavailableText();
 
@@ -119,4 +130,5 @@ private:
     QStringList m_problems;
     QVariant m_dialogAnswer;
     int m_depth = 0;
+    QHash<QString, QPointer<QObject>> m_windows;
 };

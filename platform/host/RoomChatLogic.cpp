@@ -38,6 +38,11 @@ QJsonObject parse(const QString &json)
     return QJsonDocument::fromJson(json.toUtf8()).object();
 }
 
+// A custom chat-room message (the attachment is JSON).
+constexpr int kCustomMessage = 100;
+// The attachment's kind of an emoji message.
+const char kEmojiKind[] = "emoji";
+
 // The room lists whose `enterRoom` a room card calls: context object and the
 // member holding the list.
 const std::pair<const char *, const char *> kRoomLists[] = {
@@ -56,6 +61,33 @@ RoomChatLogic::RoomChatLogic(IM *im, QQmlContext *context, QObject *parent)
 {
     connect(CallLog::instance(), &CallLog::called, this, &RoomChatLogic::onCall);
     connect(im, &IM::chatRoomMessage, this, &RoomChatLogic::onRoomMessage);
+    if (m_context)
+        m_context->setContextProperty(QStringLiteral("roomChatLogic"), this);
+}
+
+QString RoomChatLogic::emojiAttachment(const Room &sender, const QString &emojiId, const QString &gifUrl)
+{
+    const QJsonObject attachment{{QStringLiteral("kind"), QLatin1String(kEmojiKind)},
+                                 {QStringLiteral("emojiId"), emojiId},
+                                 {QStringLiteral("emojiUrl"), gifUrl},
+                                 {QStringLiteral("uid"), sender.uid},
+                                 {QStringLiteral("nick"), sender.nick},
+                                 {QStringLiteral("avatar"), sender.avatar}};
+    return QString::fromUtf8(QJsonDocument(attachment).toJson(QJsonDocument::Compact));
+}
+
+void RoomChatLogic::sendEmoji(const QString &emojiId, const QString &gifUrl)
+{
+    if (gifUrl.isEmpty())
+        return;
+    if (!m_entered) {
+        qInfo("room: not in a room, emoji not sent");
+        appendNotSent();
+        return;
+    }
+    if (!m_im->SendCustomMsg(m_room.roomId, emojiAttachment(m_room, emojiId, gifUrl), QString(), {},
+                             SessionType::ChatRoom))
+        appendNotSent();
 }
 
 QString RoomChatLogic::senderExtension(const Room &room)
@@ -346,7 +378,11 @@ void RoomChatLogic::onRoomMessage(GroupMessage type, const QString &roomId, cons
     if (type != GroupMessage::SendAck && type != GroupMessage::Received)
         return;
     const QJsonObject message = parse(body);
-    // Text messages only: type 0, the text is the attachment.
+    if (message.value(QStringLiteral("msg_type")).toInt(-1) == kCustomMessage) {
+        onEmojiMessage(type, message, success);
+        return;
+    }
+    // Otherwise text messages only: type 0, the text is the attachment.
     if (message.value(QStringLiteral("msg_type")).toInt(-1) != 0)
         return;
     const QString text = message.value(QStringLiteral("msg_attach")).toString();
@@ -366,6 +402,32 @@ void RoomChatLogic::onRoomMessage(GroupMessage type, const QString &roomId, cons
     const QJsonObject sender = parse(message.value(QStringLiteral("ext")).toString());
     appendChat(sender.value(QStringLiteral("uid")).toString(), sender.value(QStringLiteral("nick")).toString(),
                sender.value(QStringLiteral("avatar")).toString(), text);
+}
+
+void RoomChatLogic::onEmojiMessage(GroupMessage type, const QJsonObject &message, bool success)
+{
+    const QJsonObject attachment = parse(message.value(QStringLiteral("msg_attach")).toString());
+    if (attachment.value(QStringLiteral("kind")).toString() != QLatin1String(kEmojiKind))
+        return;
+    if (type == GroupMessage::SendAck && !success) {
+        appendNotSent();
+        return;
+    }
+    ChatUser user;
+    if (type == GroupMessage::SendAck) {
+        user.uid = m_room.uid;
+        user.nickName = m_room.nick;
+        user.avatar = m_room.avatar;
+    } else {
+        user.uid = attachment.value(QStringLiteral("uid")).toString();
+        user.nickName = attachment.value(QStringLiteral("nick")).toString();
+        user.avatar = attachment.value(QStringLiteral("avatar")).toString();
+    }
+    const QString url = attachment.value(QStringLiteral("emojiUrl")).toString();
+    for (const char *name : {"normalMsgModel", "historyMsgModel"}) {
+        if (RoomMsgListModel *model = list(name))
+            model->appendEmoji(user, url);
+    }
 }
 
 void RoomChatLogic::appendChat(const QString &uid, const QString &nick, const QString &avatar, const QString &text)

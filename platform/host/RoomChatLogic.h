@@ -41,6 +41,11 @@
 //   line says that the message was not sent and the field keeps the text.
 // - A received text message of the room (chatRoomMessage, Received) is
 //   appended to both lists with the sender the extension names.
+// - sendEmoji (the emoji table's answer to `emojiModel.emojiClicked`; the
+//   logic is the context property "roomChatLogic"): the emoji goes to the room
+//   as a custom message (IM::SendCustomMsg) whose attachment names the emoji
+//   and its sender; on the acknowledgement, or when another user's arrives,
+//   it is appended to both lists as an emoji row, like a text.
 // Other message types and notifications show nothing here.
 #include <IM.h>
 
@@ -81,9 +86,14 @@ public:
     // The user asks for a room of the sample data: entered as above, and its
     // page shown.
     // info: the room's roles when the sample data lacks it, and `dispatch`.
-    void enterRoom(const QString &roomId, const QVariantMap &info = {});
+    Q_INVOKABLE void enterRoom(const QString &roomId, const QVariantMap &info = {});
     // The user leaves the room.
     void leaveRoom();
+
+    // Sends an emoji of the panel to the room (its animated picture).
+    Q_INVOKABLE void sendEmoji(const QString &emojiId, const QString &gifUrl);
+    // The attachment of an emoji message.
+    static QString emojiAttachment(const Room &sender, const QString &emojiId, const QString &gifUrl);
 
     // The message extension of a chat-room text: the sender, as JSON text in
     // the member "ext" (what the im library puts into the message setting).
@@ -104,6 +114,7 @@ private:
     void onRoomMessage(GroupMessage type, const QString &roomId, const QString &body, bool success);
     void appendChat(const QString &uid, const QString &nick, const QString &avatar, const QString &text);
     void appendNotSent();
+    void onEmojiMessage(GroupMessage type, const QJsonObject &message, bool success);
     RoomMsgListModel *list(const char *name) const;
     // The lobby keeps the favourites.
     RoomListModelFake *favourites() const;

@@ -1,9 +1,42 @@
 import QtQml 2.12
 
-// What the room logic does when the input row calls it.
+// What the room logic does when the input row calls it. (Sending a text:
+// RoomChatLogic carries it through the im library.)
 QtObject {
-    // The user has seen the pendant tip: it stays closed.
+    // In barrage mode a noble's message also flies across the seats, in the
+    // first free lane.
+    function sendMsg(text) {
+        if (nobleLogicHandler.mode !== 1 || String(text).trim() === "")
+            return
+        var lane = nobleLogicHandler.barrage1.playing ? nobleLogicHandler.barrage2 : nobleLogicHandler.barrage1
+        lane.content = text
+        lane.avatar = mainView.avatarUrl
+        lane.icon = nobleLogicHandler.nobleIcon
+        lane.super = nobleLogicHandler.superNoble
+        lane.rank = String(nobleLogicHandler.superNobleRank)
+        lane.playing = true
+    }
+
+    // The quick replies are a window of the outside logic.
+    function onQuickRepClicked() {
+        hostAnswers.unavailable()
+    }
+
+    // The red-packet window (loaded by the room page while the flag holds).
+    function onRedPacketClicked() {
+        sendRedPacket.visible = true
+    }
+
+    // The gift box, a window of the outside logic.
+    function onGiftClicked() {
+        hostAnswers.openWindow("GiftBoxWindow")
+    }
+
+    // The user has seen the pendant tip: it stays closed. The button opens
+    // the user's own decorations ("装扮").
     function onPendantClicked() {
         RoomInputAreaQmlModel.pendantBubbleShow = false
+        userDecorateModel.myself = true
+        userDecorateModel.popup()
     }
 }

@@ -1,7 +1,14 @@
 import QtQml 2.12
 
-// What the room logic does when the room's right column calls it.
+// What the room logic does when the right column's room buttons call it.
 QtObject {
+    // Recording starts; a second click stops it and the recording is saved.
+    function onRecordClicked() {
+        RoomRightQmlModel.recorded = !RoomRightQmlModel.recorded
+        if (!RoomRightQmlModel.recorded)
+            RoomRightQmlModel.sigRecordEnd()
+    }
+
     // The room shown becomes a favourite (or no longer is): the lobby's
     // "收藏" tab lists it.
     function onColletedClicked() {
@@ -10,5 +17,19 @@ QtObject {
         roomListModel.setFavourite({ roomId: RoomTitileBarQmlModel.roomId,
                                      roomTitle: RoomTitileBarQmlModel.roomName,
                                      roomCover: mainView.roomIcon }, collected)
+    }
+
+    // The room settings window with its pages.
+    function onSettingClicked() {
+        hostAnswers.openWindow("RoomSettingsWindow")
+    }
+
+    function onRoomCloseTipClick() {
+        RoomRightQmlModel.roomCloseTip = false
+    }
+
+    // Closing the room minimises it: the user stays in the room.
+    function closeRoomClick() {
+        RoomRightQmlModel.showMiniSize()
     }
 }

@@ -53,8 +53,6 @@ void NoblePopup::onBtnClicked()
 void NoblePopup::requestPopup(int page)
 {
     CallLog::instance()->record(QStringLiteral("nobleLogicHandler.noblePopup"), QStringLiteral("requestPopup"), {page});
-    // The noble logic answers every request by showing the pop-up.
-    setVisible(true);
 }
 
 NobleLogicHandler::NobleLogicHandler(QObject *parent)

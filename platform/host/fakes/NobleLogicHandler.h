@@ -80,7 +80,7 @@ public:
     // The open or renew button.
     Q_INVOKABLE void onBtnClicked();
     // Asks for the pop-up from a page of the client (4: a locked emoji); the
-    // noble logic shows it.
+    // noble logic shows it (answers/nobleLogicHandlerNoblePopupAnswers.qml).
     Q_INVOKABLE void requestPopup(int page);
 
 signals:

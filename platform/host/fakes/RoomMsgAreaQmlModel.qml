@@ -11,9 +11,8 @@ QtObject {
         fakeCallLog.record("RoomMsgAreaQmlModel", "onClearScreen", [])
     }
 
-    // Mutes everyone, or lifts the mute, as the room logic does.
+    // Mutes everyone, or lifts the mute.
     function onSilentAllUser() {
         fakeCallLog.record("RoomMsgAreaQmlModel", "onSilentAllUser", [])
-        allUserSilent = !allUserSilent
     }
 }

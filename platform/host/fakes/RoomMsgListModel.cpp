@@ -229,6 +229,18 @@ void RoomMsgListModel::appendPureText(const QString &text, const QString &color,
     append("PureTextMsg", row);
 }
 
+void RoomMsgListModel::appendGift(const QString &uid, const QString &nick, const QString &avatar,
+                                  const QString &toNick, const QString &giftName, const QString &giftUrl, int price)
+{
+    ChatUser sender;
+    sender.uid = uid;
+    sender.nickName = nick;
+    sender.avatar = avatar;
+    appendReward(sender,
+                 QStringLiteral("送给 <font color=\"#FF16AEF0\">%1</font> %2").arg(toNick.toHtmlEscaped(), giftName.toHtmlEscaped()),
+                 giftUrl, price);
+}
+
 void RoomMsgListModel::appendReward(const ChatUser &sender, const QString &textStr, const QString &giftUrl, int price)
 {
     ChatRowData *row = newRow();

@@ -135,12 +135,17 @@ public:
     Q_INVOKABLE void appendPureText(const QString &text, const QString &color, int fontSize = 14);
     // textStr is rich text: names in it are escaped by the caller.
     void appendReward(const ChatUser &sender, const QString &textStr, const QString &giftUrl, int price);
+    // A gift sent in the room, as the room logic reports it (the stand-in
+    // gift box's answer): a reward row "送给 <receiver> <gift>".
+    Q_INVOKABLE void appendGift(const QString &uid, const QString &nick, const QString &avatar,
+                                const QString &toNick, const QString &giftName, const QString &giftUrl, int price);
     // A row of another kind (the notice kinds, RoomNoticeRows.h): kind is the
     // view's document name (a literal); the model keeps data.
     void appendRow(const char *kind, ChatRowData *data);
 
-    // Empties the list (a room was left for another).
-    void clear();
+    // Empties the list (a room was left for another, a manager cleared the
+    // screen).
+    Q_INVOKABLE void clear();
 
     // For the answer tables: the order logic has taken the payment of that
     // contract, whose boss-pay card (RoomCardRows.h) shows it paid.

@@ -1,7 +1,6 @@
 import QtQml 2.12
 
-// Right-column actions. Recording and the close tip follow the user's clicks
-// the way the room logic does; closing minimises the room.
+// Right-column actions (answered by answers/RoomRightQmlModelAnswers.qml).
 QtObject {
     property bool recorded: false
     property bool collected: false
@@ -17,9 +16,6 @@ QtObject {
 
     function onRecordClicked() {
         fakeCallLog.record("RoomRightQmlModel", "onRecordClicked", [])
-        recorded = !recorded
-        if (!recorded)
-            sigRecordEnd()
     }
 
     function onAnnouncementClicked() {
@@ -37,11 +33,9 @@ QtObject {
 
     function onRoomCloseTipClick() {
         fakeCallLog.record("RoomRightQmlModel", "onRoomCloseTipClick", [])
-        roomCloseTip = false
     }
 
     function closeRoomClick() {
         fakeCallLog.record("RoomRightQmlModel", "closeRoomClick", [])
-        showMiniSize()
     }
 }

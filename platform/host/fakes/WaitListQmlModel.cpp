@@ -54,6 +54,29 @@ QStringList WaitQueueModel::roles()
             QStringLiteral("superNobleNo"), QStringLiteral("noviceIcon")};
 }
 
+void WaitQueueModel::removeUser(const QVariant &uid)
+{
+    const int row = findRow(QStringLiteral("uid"), uid.toString());
+    if (row >= 0)
+        removeRowAt(row);
+}
+
+void WaitQueueModel::moveToTop(const QVariant &uid)
+{
+    const int row = findRow(QStringLiteral("uid"), uid.toString());
+    if (row <= 0)
+        return;
+    QVector<QVariantMap> rows;
+    for (int i = 0; i < count(); ++i) {
+        QVariantMap values;
+        for (const QString &role : roles())
+            values.insert(role, value(i, role));
+        rows << values;
+    }
+    rows.prepend(rows.takeAt(row));
+    setRows(rows);
+}
+
 WaitListQmlModel::WaitListQmlModel(QObject *parent)
     : QObject(parent)
     , m_btnNames(new FakeRowsModel({QStringLiteral("btnName"), QStringLiteral("btnType")}, this))

@@ -21,6 +21,12 @@ public:
     // The roles of a queued user's row.
     static QStringList roles();
 
+    // For the room logic's answers (answers/WaitListQmlModelAnswers.qml):
+    // the queue empties, a user leaves it, a user goes to its top.
+    Q_INVOKABLE void clearRows() { setRows({}); }
+    Q_INVOKABLE void removeUser(const QVariant &uid);
+    Q_INVOKABLE void moveToTop(const QVariant &uid);
+
 private:
     int m_seatType;
 };

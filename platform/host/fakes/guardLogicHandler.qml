@@ -95,8 +95,6 @@ QtObject {
 
     function onGuardEntryClicked() {
         fakeCallLog.record("guardLogicHandler", "onGuardEntryClicked", [])
-        // The guard logic answers with the medal choice window.
-        guardTagList.show()
     }
 
     function onJoinBtnClicked() {

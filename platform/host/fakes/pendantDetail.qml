@@ -44,7 +44,6 @@ ListModel {
 
     function productClicked(specId, price) {
         fakeCallLog.record("pendantDetail", "productClicked", [specId, price])
-        curSpecId = specId
     }
 
     function operClicked() {

@@ -2,8 +2,8 @@ import QtQml 2.12
 import QtQml.Models 2.12
 
 // Who sees the personal room: 1 public, 2 mutual friends, 3 chosen friends,
-// with the picker of the chosen friends. As the room logic does, a request
-// fills the search results and a tick counts in the selection.
+// with the picker of the chosen friends (answered by
+// answers/roomPrivacyModelAnswers.qml).
 QtObject {
     id: root
 
@@ -32,42 +32,18 @@ QtObject {
 
     function setRoomPrivacyMode(mode) {
         fakeCallLog.record("roomPrivacyModel", "setRoomPrivacyMode", [mode])
-        privacyModel = mode
     }
 
     function onRequestSearchList(text, flag) {
         fakeCallLog.record("roomPrivacyModel", "onRequestSearchList", [text, flag])
-        searchList.clear()
-        for (var i = 0; i < friendList.count; ++i) {
-            var friend = friendList.get(i)
-            if (text !== "" && (friend.name.indexOf(text) !== -1 || friend.uid.indexOf(text) !== -1)) {
-                searchList.append({ uid: friend.uid, visibleCheckd: friend.visibleCheckd, avartar: friend.avartar,
-                                    name: friend.name, gender: friend.gender,
-                                    diamondVipIcon: friend.diamondVipIcon, showNo: friend.showNo })
-            }
-        }
     }
 
     function onItemChecked(checked, uid) {
         fakeCallLog.record("roomPrivacyModel", "onItemChecked", [checked, uid])
-        var lists = [friendList, searchList]
-        for (var l = 0; l < lists.length; ++l) {
-            for (var i = 0; i < lists[l].count; ++i) {
-                if (lists[l].get(i).uid === uid)
-                    lists[l].setProperty(i, "visibleCheckd", checked)
-            }
-        }
-        var count = 0
-        for (var f = 0; f < friendList.count; ++f) {
-            if (friendList.get(f).visibleCheckd)
-                ++count
-        }
-        currentSelectedFriendCount = count
     }
 
     function onChooseFriendConfirm() {
         fakeCallLog.record("roomPrivacyModel", "onChooseFriendConfirm", [])
-        selectFriendCount = currentSelectedFriendCount
     }
 
     function onChooseFriendAbort() {

@@ -26,18 +26,10 @@ QtObject {
     property string normalDiamond: "12800"
     property string nobleDiamond: "3000"
 
-    // Start-time choices: one is selected at a time.
+    // Start-time choices (one is selected at a time: answers/sendRedPacketConfigAnswers.qml).
     property ListModel config: ListModel {
         function setChecked(index, checked) {
             fakeCallLog.record("sendRedPacket.config", "setChecked", [index, checked])
-            if (index < 0 || index >= count)
-                return
-            if (checked) {
-                for (var i = 0; i < count; ++i)
-                    setProperty(i, "select", i === index)
-            } else {
-                setProperty(index, "select", false)
-            }
         }
 
         ListElement { desc: "立即开抢"; select: true }

@@ -408,8 +408,14 @@ void paintFrame(QPainter &p, const QRectF &r, const QString &kind, qreal t, cons
         p.setBrush(c);
         const qreal rad = side / 2 * (0.3 + 0.7 * t);
         p.drawEllipse(r.center(), rad, rad);
+    } else if (kind == QLatin1String("beat")) {
+        // A disc beating once, whole in every frame (an emoji that is still
+        // seen where its passes stop).
+        p.setBrush(s.tint);
+        const qreal rad = side / 2 * (0.75 + 0.25 * std::sin(M_PI * t));
+        p.drawEllipse(r.center(), rad, rad);
     } else {
-        fail(QStringLiteral("unknown animation \"%1\" (spinner, bars, wave, shine, pulse, countdown)").arg(kind));
+        fail(QStringLiteral("unknown animation \"%1\" (spinner, bars, wave, shine, pulse, beat, countdown)").arg(kind));
     }
 }
 

@@ -10,6 +10,8 @@ Item {
 
     // The btnType of the queue tab last clicked (0 until the first click).
     property var currentType: 0
+    // The index of the checked queue tab, whose list shows (the first at first).
+    property int currentTab: 0
 
     // The queue lists by index, for the tabs' counts (replaced whole, so
     // the tabs notice).
@@ -112,7 +114,7 @@ Item {
                             return count > 0 ? btnName + qsTr("(") + count + qsTr(")") : btnName
                         }
                         onClicked: {
-                            pages.currentIndex = index
+                            root.currentTab = index
                             root.currentType = btnType
                         }
                     }
@@ -178,6 +180,23 @@ Item {
         width: parent.width
         interactive: false
         clip: true
+
+        // The page is the checked tab's, also while the queue lists are
+        // being added (the view would otherwise make the last one current).
+        function followTab() {
+            if (count > root.currentTab && currentIndex !== root.currentTab)
+                currentIndex = root.currentTab
+        }
+
+        onCountChanged: followTab()
+        onCurrentIndexChanged: followTab()
+
+        Connections {
+            target: root
+            function onCurrentTabChanged() {
+                pages.followTab()
+            }
+        }
 
         Repeater {
             id: queueRepeater

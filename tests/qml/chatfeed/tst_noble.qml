@@ -408,10 +408,9 @@ Item {
             tryCompare(popup, "visible", false)
             compare(nobleLogicHandler.noblePopup.visible, false)
 
-            // The next request shows it again.
-            nobleLogicHandler.noblePopup.requestPopup(4)
+            // The flag went down, so the logic's next raise shows it again.
+            nobleLogicHandler.noblePopup.visible = true
             tryCompare(popup, "visible", true)
-            compare(fakeCallLog.lastArgs("nobleLogicHandler.noblePopup", "requestPopup"), [4])
             popup.closeWindow()
             compare(nobleLogicHandler.noblePopup.visible, false)
         }

@@ -216,6 +216,9 @@ TestCase {
         compare(child(first, "chosenMark").visible, false)
         mouseClick(first)
         compare(fakeCallLog.lastArgs("pendantDetail", "productClicked"), ["s1", 5200])
+        // The chosen plan is the model's: it moves when the model says so.
+        verify(second.chosen)
+        pendantDetail.curSpecId = "s1"
         verify(first.chosen)
         compare(second.chosen, false)
     }

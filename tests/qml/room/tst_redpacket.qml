@@ -183,7 +183,9 @@ TestCase {
         // Exclusive, and the rows' choice shows.
         compare(first.checked, false)
         compare(second.checked, true)
-        sendRedPacket.config.setChecked(2, true)
+        // The model's choice shows.
+        sendRedPacket.config.setProperty(1, "select", false)
+        sendRedPacket.config.setProperty(2, "select", true)
         compare(child(packet, "startTime2").checked, true)
         compare(second.checked, false)
     }

@@ -200,7 +200,8 @@ TestCase {
         compare(calls.map(function(c) { return c.method }), data.calls)
         if (data.inputLoaded)
             compare(input.item.emojiBar.dialogShowing, true)
-        compare(minimised.count, 1)
+        // Minimising is the room logic's answer, not the button's.
+        compare(minimised.count, 0)
     }
 
     function test_closeTip() {
@@ -215,6 +216,9 @@ TestCase {
         mouseClick(child(area, "closeTipClose"))
         compare(fakeCallLog.countOf("RoomRightQmlModel", "onRoomCloseTipClick"), 1)
         compare(fakeCallLog.countOf("RoomRightQmlModel", "closeRoomClick"), 0)
+        // The tip follows the model, which clears the flag.
+        compare(tip.visible, true)
+        RoomRightQmlModel.roomCloseTip = false
         compare(tip.visible, false)
     }
 

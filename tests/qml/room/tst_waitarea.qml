@@ -71,6 +71,20 @@ TestCase {
         compare(pages.currentItem.listType, 1)
     }
 
+    // The checked tab's list shows, whatever the page view does with its
+    // index while the lists are added (it may make the last one current).
+    function test_pageFollowsTheCheckedTab() {
+        var area = createArea()
+        var pages = child(area, "queuePages")
+        compare(pages.currentIndex, 0)
+        pages.currentIndex = 1
+        compare(pages.currentIndex, 0)
+        verify(child(area, "clearButton").visible)
+        mouseClick(child(area, "queueTab1"))
+        pages.currentIndex = 0
+        compare(pages.currentIndex, 1)
+    }
+
     function test_clearButton_data() {
         return [
             { tag: "queue with users", tab: 0, allowed: true, shown: true },

@@ -103,6 +103,10 @@ TestCase {
         mouseClick(child(page, "privacyArea" + data.click))
         compare(fakeCallLog.countOf("roomPrivacyModel", "setRoomPrivacyMode"), 1)
         compare(fakeCallLog.lastArgs("roomPrivacyModel", "setRoomPrivacyMode"), [data.click])
+        // The boxes still show the model's mode until the model changes it.
+        for (var before = 1; before <= 3; ++before)
+            compare(child(page, "privacy" + before).checked, before === 1, "box " + before + " before")
+        roomPrivacyModel.privacyModel = data.click
         for (var mode = 1; mode <= 3; ++mode)
             compare(child(page, "privacy" + mode).checked, mode === data.click, "box " + mode)
     }
@@ -112,6 +116,8 @@ TestCase {
         var page = createPage("RoomPrivacyPage")
         var boxes = [null, child(page, "privacy1"), child(page, "privacy2"), child(page, "privacy3")]
         mouseClick(child(page, "privacyArea3"))
+        compare(boxes[3].checked, false)
+        roomPrivacyModel.privacyModel = 3
         compare(boxes[3].checked, true)
         roomPrivacyModel.privacyModel = 2
         compare(boxes[1].checked, false)
@@ -160,12 +166,16 @@ TestCase {
         child(bar, "input").text = "星星"
         bar.search("星星")
         compare(fakeCallLog.lastArgs("roomPrivacyModel", "onRequestSearchList"), ["星星", true])
+        // The model answers with the matching friend.
+        roomPrivacyModel.searchList.append(savedFriends[0])
         compare(friends.visible, false)
         compare(results.visible, true)
         compare(results.count, 1)
         compare(child(picker.contentItem, "confirmButton").visible, true)
 
         bar.search("无人")
+        compare(fakeCallLog.lastArgs("roomPrivacyModel", "onRequestSearchList"), ["无人", true])
+        roomPrivacyModel.searchList.clear()
         compare(results.count, 0)
         compare(child(picker.contentItem, "empty").visible, true)
         compare(child(picker.contentItem, "emptyText").text, "没有找到匹配的好友")
@@ -209,6 +219,8 @@ TestCase {
         mouseClick(child(row, "friendRow"))
         compare(fakeCallLog.lastArgs("roomPrivacyModel", "onItemChecked"), [true, "20003"])
         compare(tick.checked, true)
+        // The model counts the tick in.
+        roomPrivacyModel.currentSelectedFriendCount = 2
         compare(child(picker.contentItem, "confirmButton").textStr, "确认(2)")
         mouseClick(child(row, "friendRow"))
         compare(fakeCallLog.lastArgs("roomPrivacyModel", "onItemChecked"), [false, "20003"])

@@ -1,0 +1,29 @@
+import QtQml 2.12
+import "Seating.js" as Seating
+
+// What the room logic does when a seat is clicked (the seats are recorded as
+// "templateModel.seatModels[<index>]").
+QtObject {
+    property string calls: "templateModel\\.seatModels\\[\\d+\\]"
+    // The seats' actions are checked against a seat.
+    property QtObject fake: templateModel.seatModels[0]
+
+    function _index() {
+        return Number(/\[(\d+)\]/.exec(hostAnswers.caller)[1])
+    }
+
+    // An empty seat takes the user; a taken or locked seat opens the user's
+    // card or the seat's menu, which lie outside the client.
+    function onSeatClicked(x, y) {
+        var index = _index()
+        if (templateModel.seatModels[index].seatState === 0)
+            Seating.takeSeat(index)
+        else
+            hostAnswers.unavailable()
+    }
+
+    // The seat's menu of the room manager.
+    function onSeatRightClicked(x, y) {
+        hostAnswers.unavailable()
+    }
+}

@@ -1,0 +1,101 @@
+import QtQuick 2.12
+import QtTest 1.12
+import "qrc:/qml/ChatRoom"
+import "Road.js" as Road
+
+// The gift roads: the input row's gift button opens the gift box; a gift of
+// a series shows the series beside it, the blind box its shelf; a sent gift
+// runs the combo card, which counts a gift sent again; a gift with an effect
+// plays the full-area effect with the sender's and the receiver's names.
+TestCase {
+    id: testCase
+
+    name: "GiftRoads"
+    when: windowShown
+    width: 1280
+    height: 708
+
+    Component {
+        id: pageComponent
+
+        HvlChatRoom {
+        }
+    }
+
+    function init() {
+        fakeCallLog.clear()
+        mainView.chatRoomVisible = true
+        GiftCountModel.playing = false
+        giftEffectModel.giftUrl = ""
+        giftEffectModel.fromName = ""
+    }
+
+    function openGiftBox() {
+        var page = createTemporaryObject(pageComponent, testCase.parent)
+        var button = null
+        tryVerify(function() { return Road.settled(testCase, button = Road.visibleNamed(page, "giftButton"), page) })
+        mouseClick(button)
+        compare(fakeCallLog.countOf("RoomInputAreaQmlModel", "onGiftClicked"), 1)
+        var box = hostAnswers.window("GiftBoxWindow")
+        verify(box !== null)
+        tryCompare(box, "visible", true)
+        return { page: page, box: box }
+    }
+
+    function gift(box, index) {
+        return Road.allNamed(box.contentItem, "gift" + index)[0]
+    }
+
+    function test_popupsBesideTheGifts_data() {
+        return [
+            { tag: "series", gift: 1, popup: "qrc:/qml/ChatRoom/GiftBox/SerialGiftPopup.qml" },
+            { tag: "blind box", gift: 2, popup: "qrc:/qml/ChatRoom/GiftBox/BlindGiftBox.qml" },
+            { tag: "plain gift", gift: 0, popup: "" }
+        ]
+    }
+
+    function test_popupsBesideTheGifts(data) {
+        var opened = openGiftBox()
+        mouseClick(gift(opened.box, data.gift))
+        var loader = Road.allNamed(opened.box.contentItem, "popupLoader")[0]
+        compare(String(loader.source), data.popup)
+        if (data.popup !== "") {
+            tryCompare(loader, "status", Loader.Ready)
+            verify(loader.item.width > 0)
+        }
+        opened.box.close()
+    }
+
+    function test_sentGiftRunsTheCombo() {
+        var opened = openGiftBox()
+        var card = Road.allNamed(opened.page, "giftview")[0]
+        verify(!Road.shown(card))
+        var rewards = rewardMsgModel.rowCount()
+        mouseClick(gift(opened.box, 0))
+        var send = Road.allNamed(opened.box.contentItem, "sendGift")[0]
+        mouseClick(send)
+        tryVerify(function() { return Road.shown(card) })
+        compare(Road.allNamed(card, "fromNickName")[0].text, mainView.userName)
+        compare(GiftCountModel.comboNum, 1)
+        // The reward feed tells of it.
+        compare(rewardMsgModel.rowCount(), rewards + 1)
+        mouseClick(send)
+        compare(GiftCountModel.comboNum, 2)
+        // The card leaves when no gift follows, and the room logic hears of it.
+        tryVerify(function() { return !Road.shown(card) }, 8000)
+        compare(fakeCallLog.countOf("GiftCountModel", "onOutAnimationFinished"), 1)
+        opened.box.close()
+    }
+
+    function test_giftWithAnEffectPlaysIt() {
+        var opened = openGiftBox()
+        mouseClick(gift(opened.box, 3))
+        mouseClick(Road.allNamed(opened.box.contentItem, "sendGift")[0])
+        var from = Road.allNamed(opened.page, "fromName")[0]
+        tryVerify(function() { return Road.shown(from) })
+        compare(from.text, mainView.userName)
+        compare(Road.allNamed(opened.page, "toName")[0].text, templateModel.seatModels[0].seatNick)
+        tryVerify(function() { return fakeCallLog.countOf("giftEffectModel", "playFinished") === 1 })
+        opened.box.close()
+    }
+}

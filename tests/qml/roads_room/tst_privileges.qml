@@ -1,0 +1,176 @@
+import QtQuick 2.12
+import QtTest 1.12
+import "qrc:/qml/ChatRoom"
+import "Road.js" as Road
+
+// The roads of the room's privileges and packets: the red packet is sent
+// from its window and the room's entry counts it; the noble barrage flies
+// across the seats; a locked noble emoji opens the noble pop-up; the guard
+// medal entry opens the medal choice and the medal chosen is worn; the
+// decorations button ("装扮") opens the user's decorations and one is worn.
+TestCase {
+    id: testCase
+
+    name: "PrivilegeRoads"
+    when: windowShown
+    width: 1280
+    height: 708
+
+    Component {
+        id: pageComponent
+
+        HvlChatRoom {
+        }
+    }
+
+    SignalSpy {
+        id: toasts
+        target: QmlSignalManager
+        signalName: "showToast"
+    }
+
+    function init() {
+        fakeCallLog.clear()
+        toasts.clear()
+        mainView.chatRoomVisible = true
+        sendRedPacket.visible = false
+        boxEntryQmlModel.visible = false
+        nobleLogicHandler.mode = 0
+        nobleLogicHandler.noblePopup.visible = false
+        nobleLogicHandler.barrage1.playing = false
+        nobleLogicHandler.barrage2.playing = false
+    }
+
+    function createPage() {
+        var page = createTemporaryObject(pageComponent, testCase.parent)
+        verify(page !== null)
+        return page
+    }
+
+    function click(page, name) {
+        var item = null
+        tryVerify(function() { return Road.settled(testCase, item = Road.visibleNamed(page, name), page) },
+                  5000, name)
+        mouseClick(item)
+        return item
+    }
+
+    function type(field, text) {
+        mouseClick(field)
+        for (var i = 0; i < text.length; ++i)
+            keyClick(text.charAt(i))
+    }
+
+    function test_redPacketIsSent() {
+        var page = createPage()
+        var packets = redPacketEntryQmlModel.packetCount
+        var balance = Number(sendRedPacket.normalDiamond)
+        click(page, "redPacketButton")
+        compare(sendRedPacket.visible, true)
+        var amount = null
+        tryVerify(function() { return Road.settled(testCase, amount = Road.visibleNamed(page, "diamondField"), page) })
+        type(amount, "2000")
+        type(Road.visibleNamed(page, "countField"), "10")
+        compare(sendRedPacket.diamond, "2000")
+        compare(sendRedPacket.count, "10")
+        var send = Road.allNamed(Road.visibleNamed(page, "bottomRow"), "sendButton")[0]
+        tryVerify(function() { return send.enabled && Road.settled(testCase, send, page) })
+        mouseClick(send)
+        compare(fakeCallLog.countOf("sendRedPacket", "requestSendPacket"), 1)
+        // The window is gone; the room's entry counts the packet.
+        compare(sendRedPacket.visible, false)
+        tryVerify(function() { return Road.visibleNamed(page, "diamondField") === null })
+        compare(redPacketEntryQmlModel.packetCount, packets + 1)
+        verify(Road.shown(Road.allNamed(page, "countBadge")[0]))
+        compare(Number(sendRedPacket.normalDiamond), balance - 2000)
+    }
+
+    function test_nobleBarrageFlies() {
+        var page = createPage()
+        click(page, "msgModeButton")
+        click(page, "modeRow1")
+        compare(nobleLogicHandler.mode, 1)
+        var field = null
+        tryVerify(function() { return Road.settled(testCase, field = Road.visibleNamed(page, "inputEdit"), page) })
+        type(field, "hi")
+        keyClick(Qt.Key_Return)
+        compare(fakeCallLog.lastArgs("RoomInputAreaQmlModel", "sendMsg"), ["hi"])
+        var lane = Road.allNamed(page, "barrageLane1")[0]
+        tryVerify(function() { return Road.shown(lane) })
+        compare(Road.allNamed(lane, "content")[0].text, "hi")
+    }
+
+    function test_lockedNobleEmojiOpensTheNoblePopup() {
+        var page = createPage()
+        click(page, "emojiButton")
+        var bar = Road.allNamed(page, "emojiBar")[0]
+        tryCompare(bar, "opened", true)
+        // The locked noble emoji (unlock type 5) is on one of the tab pages:
+        // the user turns to it.
+        var noble = null
+        for (var tab = 1; tab < emojiTabModel.count && !noble; ++tab) {
+            bar.stackCurrentIndex = tab
+            wait(400)
+            var cells = Road.allWhere(bar.contentItem, function(o) {
+                return o.proUnlockType === 5 && Road.shown(o) && o.mapToItem(bar.contentItem, 0, 0).x >= 0
+                       && o.mapToItem(bar.contentItem, 0, 0).x < bar.width
+            })
+            noble = cells.length > 0 ? cells[0] : null
+        }
+        verify(noble !== null, "no noble emoji shown")
+        tryVerify(function() { return Road.settled(testCase, noble, page) })
+        mouseClick(noble)
+        compare(fakeCallLog.lastArgs("nobleLogicHandler.noblePopup", "requestPopup"), [4])
+        compare(nobleLogicHandler.noblePopup.visible, true)
+        var popup = Road.allNamed(page, "nobleButton")[0]
+        verify(popup !== null)
+        var window = Road.allWhere(page, function(o) { return o.isOverdue !== undefined && o.visibility !== undefined })[0]
+        tryCompare(window, "visible", true)
+        // Opening the rank is a payment, outside the client.
+        mouseClick(popup)
+        compare(toasts.count, 1)
+    }
+
+    function test_guardMedalChoice() {
+        var page = createPage()
+        HvlChatroomQmlModel.isRadio = true
+        click(page, "entryMouse")
+        var form = Road.allNamed(page, "selectForm")[0]
+        tryCompare(form, "visible", true)
+        var card = null
+        tryVerify(function() { return Road.settled(testCase, card = Road.visibleNamed(form, "medalCard2"), form) })
+        mouseClick(card)
+        compare(fakeCallLog.lastArgs("guardLogicHandler.guardTagList", "requestSelGuardTag"), ["1003"])
+        compare(guardLogicHandler.currentTag.customizedName, "清辉")
+        compare(Road.allNamed(page, "wornTag")[0].guardName, "清辉")
+        // Wearing none.
+        mouseClick(Road.visibleNamed(form, "noSelCard"))
+        compare(guardLogicHandler.guardTagShowState, 2)
+        verify(Road.shown(Road.allNamed(page, "notWorn")[0]))
+        form.close()
+    }
+
+    function test_guardGroupEntryIsNotSilent() {
+        var page = createPage()
+        click(page, "guardRankEntry")
+        compare(fakeCallLog.countOf("guardRankEntry", "openGuardRank"), 1)
+        compare(toasts.count, 1)
+    }
+
+    function test_decorationsAreWorn() {
+        var page = createPage()
+        click(page, "pendantButton")
+        var list = Road.windowsTitled(page, "我的装扮")[0]
+        verify(list !== undefined)
+        tryCompare(list, "visible", true)
+        var row = null
+        tryVerify(function() { return (row = Road.visibleNamed(list.contentItem, "row1")) !== null })
+        var button = Road.allNamed(row, "actionButton")[0]
+        tryVerify(function() { return Road.settled(testCase, button, list.contentItem) })
+        compare(button.text, "      佩戴      ")
+        mouseClick(button)
+        compare(fakeCallLog.lastArgs("userDecorateModel", "usePendant"), ["p1002"])
+        compare(userDecorateModel.get(1).userUseStatus, 1)
+        list.close()
+    }
+}

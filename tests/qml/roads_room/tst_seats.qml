@@ -1,0 +1,137 @@
+import QtQuick 2.12
+import QtTest 1.12
+import "qrc:/qml/ChatRoom"
+import "Road.js" as Road
+
+// The seat roads: a click on an empty seat, "上麦" and "上老板位" seat the
+// user and the seat shows them; "下麦" gives the seat back; a taken seat's
+// card lies outside the client and says so.
+TestCase {
+    id: testCase
+
+    name: "SeatRoads"
+    when: windowShown
+    width: 1280
+    height: 708
+
+    Component {
+        id: pageComponent
+
+        HvlChatRoom {
+        }
+    }
+
+    SignalSpy {
+        id: toasts
+        target: QmlSignalManager
+        signalName: "showToast"
+    }
+
+    SignalSpy {
+        id: upSeat
+        target: templateModel
+        signalName: "selfUpSeat"
+    }
+
+    property var seats: []
+
+    function initTestCase() {
+        for (var i = 0; i < templateModel.seatModels.length; ++i) {
+            var seat = templateModel.seatModels[i]
+            seats.push({ seatState: seat.seatState, avaImage: seat.avaImage, seatNick: seat.seatNick })
+        }
+    }
+
+    function init() {
+        for (var i = 0; i < seats.length; ++i) {
+            templateModel.seatModels[i].seatState = seats[i].seatState
+            templateModel.seatModels[i].avaImage = seats[i].avaImage
+            templateModel.seatModels[i].seatNick = seats[i].seatNick
+        }
+        RoomToolBarQmlModel.downSeatVisible = false
+        mainView.chatRoomVisible = true
+        toasts.clear()
+        upSeat.clear()
+        fakeCallLog.clear()
+    }
+
+    function createPage() {
+        var page = createTemporaryObject(pageComponent, testCase.parent)
+        verify(page !== null)
+        return page
+    }
+
+    // The seat view of seat index.
+    function seatView(page, index) {
+        var areas = Road.allNamed(page, "seatMouseArea")
+        for (var i = 0; i < areas.length; ++i) {
+            if (areas[i].parent.parent.seatModel === templateModel.seatModels[index])
+                return areas[i].parent
+        }
+        return null
+    }
+
+    function seatName(page, index) {
+        return Road.allNamed(seatView(page, index), "seatName")[0].text
+    }
+
+    // The radio room's guest seat (1) is empty.
+    function test_clickOnAnEmptySeatSeatsTheUser() {
+        var page = createPage()
+        var guest = seatView(page, 1)
+        verify(guest !== null)
+        tryVerify(function() { return Road.settled(testCase, guest, page) })
+        mouseClick(guest)
+        compare(fakeCallLog.countOf("templateModel.seatModels[1]", "onSeatClicked"), 1)
+        compare(templateModel.seatModels[1].seatState, 1)
+        compare(seatName(page, 1), mainView.userName)
+        compare(upSeat.count, 1)
+        // The leave-seat button now shows; it gives the seat back.
+        var down = null
+        tryVerify(function() { return Road.settled(testCase, down = Road.visibleWithText(page, "下麦"), page) })
+        mouseClick(down)
+        compare(templateModel.seatModels[1].seatState, 0)
+        compare(seatName(page, 1), templateModel.seatModels[1].seatEmptyDesc)
+    }
+
+    function test_upSeatButtonsSeatTheUser_data() {
+        return [{ tag: "上麦" }, { tag: "上老板位" }]
+    }
+
+    function test_upSeatButtonsSeatTheUser(data) {
+        var page = createPage()
+        var button = null
+        tryVerify(function() { return Road.settled(testCase, button = Road.visibleWithText(page, data.tag), page) })
+        mouseClick(button)
+        compare(fakeCallLog.countOf("RoomToolBarQmlModel", "onUpSeatClicked"), 1)
+        // The radio room's only free seat is the guest's (it has no boss seat).
+        compare(templateModel.seatModels[1].seatState, 1)
+        compare(seatName(page, 1), mainView.userName)
+        compare(toasts.count, 0)
+    }
+
+    function test_noFreeSeatSaysSo() {
+        var page = createPage()
+        templateModel.seatModels[1].seatState = 2
+        var button = null
+        tryVerify(function() { return Road.settled(testCase, button = Road.visibleWithText(page, "上麦"), page) })
+        mouseClick(button)
+        compare(toasts.count, 1)
+    }
+
+    function test_takenSeatIsNotSilent_data() {
+        return [{ tag: "left button", button: Qt.LeftButton, method: "onSeatClicked" },
+                { tag: "right button", button: Qt.RightButton, method: "onSeatRightClicked" }]
+    }
+
+    function test_takenSeatIsNotSilent(data) {
+        var page = createPage()
+        var host = seatView(page, 0)
+        tryVerify(function() { return Road.settled(testCase, host, page) })
+        mouseClick(host, host.width / 2, host.height / 2, data.button)
+        compare(fakeCallLog.countOf("templateModel.seatModels[0]", data.method), 1)
+        compare(toasts.count, 1)
+        compare(toasts.signalArguments[0][0], "该功能在此处不可用")
+        compare(templateModel.seatModels[0].seatNick, seats[0].seatNick)
+    }
+}

@@ -15,13 +15,9 @@ QtObject {
         hostAnswers.toast(text)
     }
 
-    // Buying an emoji is a payment; earning one happens in an activity or a
-    // ranking: both lie outside the client.
+    // Buying an emoji is a payment, which lies outside the client (earning
+    // one shows its unlock tip: EmojiUnlockAnswers.qml).
     function buyEmoji(id, name, price, timeSpan) {
-        hostAnswers.unavailable()
-    }
-
-    function gotoGetEmoji(id) {
         hostAnswers.unavailable()
     }
 

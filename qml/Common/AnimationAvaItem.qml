@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Window 2.12
 import QtGraphicalEffects 1.12
 import Quorvel.Pictures 1.0
 import "CachedSource.js" as CachedSource
@@ -59,6 +60,9 @@ Item {
                 imageCrop: root.imageCrop
                 cacheSource: picture.source
                 playing: root.visible && status === AnimatedImage.Ready
+                // Hidden itself as the mask's source: it waits only while the
+                // avatar is not shown.
+                paused: !root.visible || root.Window.visibility === Window.Hidden
             }
 
             CircleMask {

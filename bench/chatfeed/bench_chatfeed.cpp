@@ -319,7 +319,9 @@ double perRowMs(const Result &r)
 
 double median(std::vector<double> values)
 {
-    return percentile(std::move(values), 0.5);
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 void report(const char *name, const Result &r)

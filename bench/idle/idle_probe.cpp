@@ -188,7 +188,13 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     registerQmlTypes();
     QQuickView view;
+    QElapsedTimer installTimer;
+    installTimer.start();
     Host::install(view.engine());
+    // The host's stand-ins for the context objects are themselves documents:
+    // their cost is the host's, not the views'.
+    std::printf("host context objects made in %lld ms\n", installTimer.elapsed());
+    installTimer.restart();
     if (room)
         view.rootContext()->contextProperty(QStringLiteral("mainView")).value<QObject *>()->setProperty(
                 "chatRoomVisible", true);
@@ -197,6 +203,7 @@ int main(int argc, char **argv)
     view.setSource(document);
     if (view.status() != QQuickView::Ready)
         return 1;
+    std::printf("document made in %lld ms\n", installTimer.elapsed());
     int frames = 0;
     QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&frames] { ++frames; }, Qt::DirectConnection);
     view.show();

@@ -59,10 +59,10 @@ Item {
                 mipmap: true
                 imageCrop: root.imageCrop
                 cacheSource: picture.source
-                playing: root.visible && status === AnimatedImage.Ready
-                // Hidden itself as the mask's source: it waits only while the
-                // avatar is not shown.
-                paused: !root.visible || root.Window.visibility === Window.Hidden
+                // Hidden itself as the mask's source: it plays only while the
+                // avatar is shown.
+                playing: root.visible && Window.visibility !== Window.Hidden && status === AnimatedImage.Ready
+                waits: false
             }
 
             CircleMask {

@@ -56,7 +56,9 @@ AnimatedImage {
     // decoded and make its window draw. Pictures that play a number of
     // passes go on, so whoever waits for `playEnd` is not kept waiting by a
     // hidden view.
-    paused: playCount < 0 && (!onScreen || !visible || Window.visibility === Window.Hidden)
+    property bool waits: playCount < 0 && (!onScreen || !visible || Window.visibility === Window.Hidden)
+
+    paused: waits
     antialiasing: true
     cache: false
     asynchronous: true
@@ -64,6 +66,12 @@ AnimatedImage {
     onPlayCountChanged: remainingCount = playCount
     onCacheSourceChanged: CachedSource.load(root, CppUtils, imageCrop, suffix)
     onCurrentFrameChanged: {
+        // Starting to play starts the picture even while it waits: it
+        // waits again at its next frame.
+        if (waits && !paused) {
+            paused = false
+            paused = Qt.binding(function() { return root.waits })
+        }
         if (playCount >= 0 && frameCount !== 0 && currentFrame === frameCount - 1)
             endPass()
     }

@@ -151,4 +151,21 @@ TestCase {
             tryCompare(endSpy, "count", 1, 5000)
         }
     }
+
+    // Told to play while hidden, a looping picture still waits (at the
+    // latest after one frame).
+    function test_playWhileHidden() {
+        var image = create({ playing: false, cacheSource: testFiles.writeGif("late.gif", 3, 2) })
+        tryCompare(image, "status", AnimatedImage.Ready)
+        image.visible = false
+        image.playing = true
+        wait(100)
+        verify(image.paused)
+        var frame = image.currentFrame
+        wait(200)
+        compare(image.currentFrame, frame, "no frame turned while hidden")
+        image.visible = true
+        verify(!image.paused)
+        tryVerify(function() { return image.currentFrame !== frame }, 5000, "plays once shown")
+    }
 }

@@ -12,6 +12,10 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+
+#include <dlfcn.h>
+#include <thread>
 
 namespace quorvel {
 const QString kDolvAppId = QStringLiteral("1000");
@@ -47,6 +51,63 @@ int graphicsTestTimeoutMs()
     return ok && ms > 0 ? ms : 30000;
 }
 
+std::vector<std::string> startupLibraries()
+{
+    const QString imports = QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath);
+    const QString plugins = QLibraryInfo::location(QLibraryInfo::PluginsPath);
+    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(':'), 0, 0);
+    if (platform.isEmpty())
+        platform = QStringLiteral("xcb");
+    const QStringList paths{
+        plugins + QStringLiteral("/platforms/libq") + platform + QStringLiteral(".so"),
+        imports + QStringLiteral("/QtQml/libqmlplugin.so"),
+        imports + QStringLiteral("/QtQml/Models.2/libmodelsplugin.so"),
+        imports + QStringLiteral("/QtQuick.2/libqtquick2plugin.so"),
+        imports + QStringLiteral("/QtQuick/Window.2/libwindowplugin.so"),
+        imports + QStringLiteral("/QtQuick/Layouts/libqquicklayoutsplugin.so"),
+        imports + QStringLiteral("/QtQuick/Templates.2/libqtquicktemplates2plugin.so"),
+        imports + QStringLiteral("/QtQuick/Controls.2/libqtquickcontrols2plugin.so"),
+        imports + QStringLiteral("/QtGraphicalEffects/libqtgraphicaleffectsplugin.so"),
+        imports + QStringLiteral("/QtGraphicalEffects/private/libqtgraphicaleffectsprivate.so"),
+        plugins + QStringLiteral("/imageformats/libqgif.so"),
+        plugins + QStringLiteral("/imageformats/libqwebp.so"),
+    };
+    std::vector<std::string> libraries;
+    for (const QString &path : paths)
+        libraries.push_back(QFile::encodeName(path).toStdString());
+    return libraries;
+}
+
+namespace {
+
+// While the graphics test runs (a process of its own, up to hundreds of
+// milliseconds on a real display), the plug-ins the first window needs are
+// mapped and linked beside it: Qt finds them loaded when it asks. Nothing
+// here is visible; a library that is missing is simply not preloaded.
+class PluginWarmUp
+{
+public:
+    PluginWarmUp()
+        : m_libraries(startupLibraries())
+        , m_thread([this] {
+            for (const std::string &library : m_libraries) {
+                if (void *handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_LOCAL))
+                    m_handles.push_back(handle);
+            }
+        })
+    {
+    }
+    // Kept loaded for the process's life, as Qt keeps its plug-ins.
+    ~PluginWarmUp() { m_thread.join(); }
+
+private:
+    std::vector<std::string> m_libraries;
+    std::vector<void *> m_handles;
+    std::thread m_thread;
+};
+
+} // namespace
+
 bool runPreflightChecks()
 {
     bool alreadyExists = false;
@@ -70,6 +131,7 @@ bool runPreflightChecks()
 
     qputenv("QT_OPENGL_BUGLIST", ":/resource/blacklist/default.json");
 
+    const PluginWarmUp warmUp;
     const os::RunResult test = os::runAndWait(QStringLiteral("Rendsure.exe"), graphicsTestTimeoutMs());
     if (test.started && test.finished && test.exitCode == -1) {
         qInfo("显卡驱动不支持");

@@ -3,13 +3,18 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 std::string localAppDataFolder();
 std::string executableBaseName();
 // localAppDataFolder() + "/" + executableBaseName(), converted once from 8 bits.
 QString dataRoot();
 
+// Runs the graphics test with the first window's plug-ins loading beside it.
 bool runPreflightChecks();
+// The plug-in files (platform, QML modules, picture formats) the first
+// window loads, for loading beside the graphics test.
+std::vector<std::string> startupLibraries();
 void loadApplicationFonts();
 
 // The six web-engine folders emptied at every start, in order, below root.

@@ -38,9 +38,10 @@ public:
             wasEmpty = m_queue.empty();
             m_queue.push_back(std::move(emitter));
         }
-        // Posted by name, without arguments: Qt's event carries nothing of ours.
+        // Posted without arguments: Qt's event carries nothing of ours. By
+        // member, not by name: a name is looked up again on every post.
         if (wasEmpty)
-            QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &ImRelay::deliver, Qt::QueuedConnection);
     }
 
 private slots:

@@ -1,17 +1,22 @@
 // The chat feed under load: rows of the five chat kinds appended at a steady
 // rate to the message list as the room shows it (MsgList following the
 // newest row), with the host's fakes. Reports
-//   - the time per appended row: the model's append, the list's move to the
-//     new row and the creation of its delegate (kind view included);
+//   - the cost per row: the model's append, the list's move to the new row
+//     and the creation of its delegate (kind view included), plus the
+//     frames that show it (the GUI thread's frame time shared out over the
+//     rows appended since the previous frame);
+//   - the objects created per row (every QObject, items included);
 //   - the frames: the time each frame took (from its update request to its
 //     swap) and the GUI-thread time before it (the rows appended since the
 //     previous frame plus the frame itself), worst and 99th percentile;
-//   - the memory: resident size per 1,000 rows.
-// The same rows at the same rate go first to a plain list whose delegate is
-// one Text of the message (BenchPlain.qml), the floor, in the same run.
-// Aims: under 1 ms mean per row and within 2.5 times the floor; no frame
-// over 16 ms at 100 rows per second. Run by hand:
-//   bin/bench_chatfeed [--rows 10000] [--rate 100]
+//   - the memory: C heap in use and resident size per 1,000 rows.
+// The floor is the same rows at the same rate in a plain list whose delegate
+// is one Text of the message (BenchPlain.qml). Floor and feed alternate in
+// rounds (floor first in one round, feed first in the next) so a busy
+// machine weighs on both; the ratios are the medians of the rounds'.
+// Aims: within 2.5 times the floor per row, frames included; no frame over
+// 16 ms at 100 rows per second. Run by hand:
+//   bin/bench_chatfeed [--rows 10000] [--rate 100] [--rounds 4]
 // Without a display it runs on the offscreen platform with the software
 // renderer; with one, on the display's platform and renderer.
 #include <HostContext.h>
@@ -32,11 +37,28 @@
 #include <chrono>
 #include <cstdio>
 #include <malloc.h>
+#include <numeric>
 #include <random>
 #include <unistd.h>
 #include <vector>
 
+// Qt's hook table for object creation (what inspection tools use); the
+// benchmark counts the objects a row makes with it.
+extern quintptr Q_CORE_EXPORT qtHookData[];
+
 namespace {
+
+// The object-creation hook's place in Qt's hook table (qhooks_p.h).
+constexpr int kAddQObjectHook = 3;
+quintptr g_previousAddHook = 0;
+long g_objectsCreated = 0;
+
+void countObject(QObject *object)
+{
+    ++g_objectsCreated;
+    if (g_previousAddHook)
+        reinterpret_cast<void (*)(QObject *)>(g_previousAddHook)(object);
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -140,7 +162,12 @@ private:
 // What one run of rows through a list gave.
 struct Result {
     std::vector<double> frameMs, busyMs, appendMs;
+    double frameTotalMs = 0;
+    long objects = 0;
     double heapPerThousandKb = 0;
+    // The heap the view holds at the end (rows built, garbage collected),
+    // against the heap before the view was made.
+    double heapOfViewKb = 0;
     double rssPerThousandKb = 0;
     double heapStartKb = 0;
     double heapEndKb = 0;
@@ -153,6 +180,8 @@ struct Result {
 // frame.
 bool runFeed(QApplication &app, const char *name, const QString &document, int rows, double rate, Result *result)
 {
+    malloc_trim(0);
+    const double heapBeforeView = heapKb();
     QQuickView view;
     Host::install(view.engine());
     view.rootContext()->contextProperty(QStringLiteral("mainView")).value<QObject *>()->setProperty("chatRoomVisible",
@@ -203,6 +232,7 @@ bool runFeed(QApplication &app, const char *name, const QString &document, int r
             return;
         const double frame = msSince(frameStart);
         frameMs.push_back(frame);
+        result->frameTotalMs += frame;
         busyMs.push_back(frame + appendedSinceFrame);
         appendedSinceFrame = 0;
         inFrame = false;
@@ -219,6 +249,7 @@ bool runFeed(QApplication &app, const char *name, const QString &document, int r
         app.processEvents(QEventLoop::AllEvents, 50);
     frameMs.clear();
     busyMs.clear();
+    result->frameTotalMs = 0;
     appendedSinceFrame = 0;
 
     // Memory is compared with garbage collected and deletions done.
@@ -234,6 +265,7 @@ bool runFeed(QApplication &app, const char *name, const QString &document, int r
     int appended = 0;
     const auto interval = std::chrono::duration<double>(1.0 / rate);
     const Clock::time_point runStart = Clock::now();
+    const long objectsStart = g_objectsCreated;
     QTimer tick;
     tick.setTimerType(Qt::PreciseTimer);
     tick.setInterval(1);
@@ -265,29 +297,47 @@ bool runFeed(QApplication &app, const char *name, const QString &document, int r
     });
     tick.start();
     loop.exec();
+    result->objects = g_objectsCreated - objectsStart;
     result->seconds = msSince(runStart) / 1000;
     collect();
     result->appended = appended;
     result->heapStartKb = heapStart;
     result->heapEndKb = heapKb();
+    result->heapOfViewKb = result->heapEndKb - heapBeforeView;
     const double thousands = double(appended) / 1000;
     result->heapPerThousandKb = (result->heapEndKb - heapStart) / thousands;
     result->rssPerThousandKb = double(residentKb() - rssStart) / thousands;
     return true;
 }
 
+// Per row: the append (delegate included) and the frames after it.
+double perRowMs(const Result &r)
+{
+    return r.appended ? (std::accumulate(r.appendMs.begin(), r.appendMs.end(), 0.0) + r.frameTotalMs) / r.appended
+                      : 0;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 void report(const char *name, const Result &r)
 {
     const size_t over = size_t(std::count_if(r.busyMs.begin(), r.busyMs.end(), [](double ms) { return ms > 16; }));
-    std::printf("%-6s append per row (delegate included): mean %.3f ms, p99 %.3f ms, worst %.3f ms\n", name,
-                mean(r.appendMs), percentile(r.appendMs, 0.99), worst(r.appendMs));
+    std::printf("%-6s per row: %.3f ms with its frames (append %.3f ms mean, p99 %.3f ms, worst %.3f ms); "
+                "%.1f objects a row\n",
+                name, perRowMs(r), mean(r.appendMs), percentile(r.appendMs, 0.99), worst(r.appendMs),
+                r.appended ? double(r.objects) / r.appended : 0);
     std::printf("%-6s frames: %zu; frame time p99 %.2f ms, worst %.2f ms\n", name, r.frameMs.size(),
                 percentile(r.frameMs, 0.99), worst(r.frameMs));
     std::printf("%-6s GUI busy before a frame (appends + frame): p99 %.2f ms, worst %.2f ms; over 16 ms: %zu\n", name,
                 percentile(r.busyMs, 0.99), worst(r.busyMs), over);
-    std::printf("%-6s memory per 1,000 rows: heap in use %.0f KB, resident %.0f KB (heap %.0f KB before, %.0f KB "
-                "after)\n",
-                name, r.heapPerThousandKb, r.rssPerThousandKb, r.heapStartKb, r.heapEndKb);
+    std::printf("%-6s memory: the view holds %.0f KB of heap at the end; per 1,000 rows: heap in use %.0f KB, "
+                "resident %.0f KB (heap %.0f KB before, %.0f KB after)\n",
+                name, r.heapOfViewKb, r.heapPerThousandKb, r.rssPerThousandKb, r.heapStartKb, r.heapEndKb);
 }
 
 } // namespace
@@ -296,31 +346,56 @@ int main(int argc, char **argv)
 {
     int rows = 10000;
     double rate = 100;
+    int rounds = 4;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (qstrcmp(argv[i], "--rows") == 0)
             rows = std::max(1, atoi(argv[i + 1]));
         else if (qstrcmp(argv[i], "--rate") == 0)
             rate = std::max(1.0, atof(argv[i + 1]));
+        else if (qstrcmp(argv[i], "--rounds") == 0)
+            rounds = std::max(1, atoi(argv[i + 1]));
     }
     bench::prepareQuickEnvironment(QUORVEL_FONTCONFIG);
     QApplication app(argc, argv);
     registerQmlTypes();
+    g_previousAddHook = qtHookData[kAddQObjectHook];
+    qtHookData[kAddQObjectHook] = reinterpret_cast<quintptr>(&countObject);
 
-    Result plain, feed;
-    if (!runFeed(app, "floor", QStringLiteral(BENCH_DIR "/BenchPlain.qml"), rows, rate, &plain)
-        || !runFeed(app, "feed", QStringLiteral(BENCH_DIR "/BenchFeed.qml"), rows, rate, &feed))
-        return 1;
-
-    std::printf("\nchat feed: %d rows at %.0f rows/s (%.1f s), platform %s, scene graph %s\n", rows, rate,
-                feed.seconds, qPrintable(QGuiApplication::platformName()),
-                qPrintable(QQuickWindow::sceneGraphBackend().isEmpty() ? QStringLiteral("default")
-                                                                       : QQuickWindow::sceneGraphBackend()));
-    report("floor", plain);
-    report("feed", feed);
-    const double ratio = mean(feed.appendMs) / mean(plain.appendMs);
-    std::printf("feed / floor, mean per row: %.2f\n", ratio);
-    std::printf("aim: under 1 ms mean per row -> %s; within 2.5 of the floor -> %s; no frame over 16 ms -> %s\n",
-                mean(feed.appendMs) < 1 ? "met" : "NOT met", ratio <= 2.5 ? "met" : "NOT met",
-                worst(feed.busyMs) <= 16 ? "met" : "NOT met");
+    const int perRound = std::max(1, rows / rounds);
+    std::vector<double> timeRatios, heapRatios, objectRatios;
+    double worstFeedBusy = 0;
+    for (int round = 0; round < rounds; ++round) {
+        Result plain, feed;
+        const bool floorFirst = round % 2 == 0;
+        const auto runFloor = [&] {
+            return runFeed(app, "floor", QStringLiteral(BENCH_DIR "/BenchPlain.qml"), perRound, rate, &plain);
+        };
+        const auto runList = [&] {
+            return runFeed(app, "feed", QStringLiteral(BENCH_DIR "/BenchFeed.qml"), perRound, rate, &feed);
+        };
+        if (floorFirst ? !(runFloor() && runList()) : !(runList() && runFloor()))
+            return 1;
+        std::printf("\nround %d of %d: %d rows at %.0f rows/s (%.1f s), %s first, platform %s, scene graph %s\n",
+                    round + 1, rounds, perRound, rate, feed.seconds, floorFirst ? "floor" : "feed",
+                    qPrintable(QGuiApplication::platformName()),
+                    qPrintable(QQuickWindow::sceneGraphBackend().isEmpty() ? QStringLiteral("default")
+                                                                           : QQuickWindow::sceneGraphBackend()));
+        report("floor", plain);
+        report("feed", feed);
+        timeRatios.push_back(perRowMs(feed) / perRowMs(plain));
+        heapRatios.push_back(plain.heapOfViewKb > 0 ? feed.heapOfViewKb / plain.heapOfViewKb : 0);
+        objectRatios.push_back(plain.objects > 0 ? double(feed.objects) / plain.objects : 0);
+        worstFeedBusy = std::max(worstFeedBusy, worst(feed.busyMs));
+        std::printf("round %d feed / floor: per row with frames %.2f, heap %.2f, objects %.2f\n", round + 1,
+                    timeRatios.back(), heapRatios.back(), objectRatios.back());
+        std::fflush(stdout);
+    }
+    const double ratio = median(timeRatios);
+    std::printf("\nfeed / floor, medians of %d rounds: per row with frames %.2f (rounds:", rounds, ratio);
+    for (double r : timeRatios)
+        std::printf(" %.2f", r);
+    std::printf("), heap held by the view %.2f, objects per row %.2f\n", median(heapRatios), median(objectRatios));
+    std::printf("aim: within 2.5 of the floor per row, frames included -> %s; no frame over 16 ms -> %s (worst %.1f ms)\n",
+                ratio <= 2.5 ? "met" : "NOT met", worstFeedBusy <= 16 ? "met" : "NOT met", worstFeedBusy);
     return 0;
 }

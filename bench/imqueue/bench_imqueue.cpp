@@ -4,7 +4,9 @@
 //      posting threads, against the best plain queue for that work: a mutex,
 //      a deque and a condition variable, the consumer swapping out the whole
 //      queue under one lock and the producer waking it only when the queue
-//      was empty (same closures, same threads);
+//      was empty (same closures, same threads). Both workers stay alive for
+//      the whole run (neither pays for starting a thread) and the two are
+//      timed in alternating pairs; the ratio is the median of the pairs';
 //   2. the time from a simulated SDK callback to IM's signal on the GUI
 //      thread, against a bare chain of the same two hops (a callback thread
 //      posting to a worker thread on the plain queue, the worker emitting a
@@ -14,8 +16,11 @@
 //           dispatch and parse; the bare chain parses the same text on the
 //           callback thread and writes the signal's JSON on the worker, as
 //           the kit and the back-end do.
-//      One bare queued signal (one hop) is printed for reference.
-// Aims: every ratio within 1.5. Run by hand:
+//      One bare queued signal (one hop) is printed for reference. The paths
+//      are timed in alternating blocks (the client's, then the bare one) so
+//      a busy spell of the machine weighs on both.
+// Aims: the queue within 1.5 of the bare queue; each callback path within
+// 1.3 of its bare chain. Run by hand:
 //   bin/bench_imqueue [closures per run]
 #include <IM.h>
 #include <IMTesting.h>
@@ -131,12 +136,11 @@ double timeQueue(int producers, int total, const std::function<void(const std::f
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double best(int runs, const std::function<double()> &measure)
+double medianOf(std::vector<double> values)
 {
-    double result = measure();
-    for (int i = 1; i < runs; ++i)
-        result = std::min(result, measure());
-    return result;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 struct Latency {
@@ -249,8 +253,8 @@ QByteArray roomMessageJson()
 // Median and p99 of rounds of: fire a trigger, wait for the GUI thread to be
 // told, time from the stamp the path's start recorded to the receipt.
 template <typename Connect>
-Latency measureLatency(int rounds, Connect connectReceiver, const std::function<void()> &fire,
-                       const std::function<uint64_t()> &startNs)
+void measureLatency(int rounds, Connect connectReceiver, const std::function<void()> &fire,
+                    const std::function<uint64_t()> &startNs, std::vector<double> *us)
 {
     QObject receiver;
     QEventLoop loop;
@@ -260,13 +264,11 @@ Latency measureLatency(int rounds, Connect connectReceiver, const std::function<
         loop.quit();
     });
     Trigger trigger(fire);
-    std::vector<double> us;
     for (int i = 0; i < rounds; ++i) {
         trigger.fire();
         loop.exec();
-        us.push_back((receivedNs - startNs()) / 1000.0);
+        us->push_back((receivedNs - startNs()) / 1000.0);
     }
-    return summarise(us);
 }
 
 } // namespace
@@ -279,8 +281,8 @@ int main(int argc, char **argv)
     constexpr int runs = 5;
     QTemporaryDir dir;
 
-    std::printf("closures through the queue: %d per run, best of %d\n", total, runs);
-    std::printf("%-28s %14s %14s %8s\n", "posting threads", "PostTask/s", "bare queue/s", "ratio");
+    std::printf("closures through the queue: %d per run, %d alternating pairs\n", total, runs);
+    std::printf("%-28s %14s %14s %8s %s\n", "posting threads", "PostTask/s", "bare queue/s", "ratio", "(pairs)");
     {
         IM::ins()->Init(Nim, ImEnv(0), dir.path());
         auto *im = dynamic_cast<NimIM *>(imCurrentBackend());
@@ -288,83 +290,117 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "no NIM back-end\n");
             return 1;
         }
+        BareQueue bare;
         for (int producers : {1, 4}) {
-            const double nimSeconds = best(runs, [&] {
-                return timeQueue(producers, total, [im](const std::function<void()> &t) { im->PostTask(t); });
-            });
-            const double bareSeconds = best(runs, [&] {
-                BareQueue bare;
-                return timeQueue(producers, total, [&bare](const std::function<void()> &t) { bare.post(t); });
-            });
+            std::vector<double> ratios, nimRates, bareRates;
+            for (int pair = 0; pair < runs; ++pair) {
+                const auto throughNim = [&] {
+                    return timeQueue(producers, total, [im](const std::function<void()> &t) { im->PostTask(t); });
+                };
+                const auto throughBare = [&] {
+                    return timeQueue(producers, total, [&bare](const std::function<void()> &t) { bare.post(t); });
+                };
+                double nimSeconds, bareSeconds;
+                if (pair % 2 == 0) {
+                    nimSeconds = throughNim();
+                    bareSeconds = throughBare();
+                } else {
+                    bareSeconds = throughBare();
+                    nimSeconds = throughNim();
+                }
+                ratios.push_back(nimSeconds / bareSeconds);
+                nimRates.push_back(total / nimSeconds);
+                bareRates.push_back(total / bareSeconds);
+            }
             // ratio: time through PostTask / time through the bare queue (aim: at most 1.5).
-            std::printf("%-28d %14.0f %14.0f %8.2f%s\n", producers, total / nimSeconds, total / bareSeconds,
-                        nimSeconds / bareSeconds, nimSeconds / bareSeconds <= 1.5 ? "" : "  (above 1.5)");
+            const double ratio = medianOf(ratios);
+            std::printf("%-28d %14.0f %14.0f %8.2f%s (", producers, medianOf(nimRates), medianOf(bareRates), ratio,
+                        ratio <= 1.5 ? "" : "  above 1.5");
+            for (double r : ratios)
+                std::printf(" %.2f", r);
+            std::printf(" )\n");
         }
-    }
-
-    constexpr int rounds = 2000;
-    std::printf("\nSDK callback to IM's signal on the GUI thread: %d rounds (microseconds)\n", rounds);
-    const QByteArray message = roomMessageJson();
-    Latency nimEvent, nimMessage;
-    {
-        IM::ins()->Init(Nim, ImEnv(0), dir.path());
-        nimEvent = measureLatency(
-                rounds,
-                [](QObject *receiver, const std::function<void()> &got) {
-                    QObject::connect(IM::ins(), &IM::networkStatus, receiver, got);
-                },
-                [] { nimsim_deliver("disconnect", "{}", 0); }, [] { return nimsim_last_callback_ns(); });
-        nimMessage = measureLatency(
-                rounds,
-                [](QObject *receiver, const std::function<void()> &got) {
-                    QObject::connect(IM::ins(), &IM::chatRoomMessage, receiver, got);
-                },
-                [&message] { nimsim_deliver("chatroom_receive_msg", message.constData(), 0); },
-                [] { return nimsim_last_callback_ns(); });
         IM::ins()->Uninit();
     }
 
-    Latency bareOneHop, bareEvent, bareMessage;
+    constexpr int rounds = 3000;
+    std::printf("\nSDK callback to IM's signal on the GUI thread: %d rounds (microseconds)\n", rounds);
+    const QByteArray message = roomMessageJson();
+    std::vector<double> nimEventUs, nimMessageUs, bareOneHopUs, bareEventUs, bareMessageUs;
     {
+        IM::ins()->Init(Nim, ImEnv(0), dir.path());
         Emitter emitter;
         std::atomic<uint64_t> startNs{0};
         const auto stamp = [&startNs] { return startNs.load(); };
-        bareOneHop = measureLatency(
-                rounds,
-                [&emitter](QObject *receiver, const std::function<void()> &got) {
-                    QObject::connect(&emitter, &Emitter::fired, receiver, got, Qt::QueuedConnection);
-                },
-                [&] {
-                    startNs = nowNs();
-                    emit emitter.fired(0);
-                },
-                stamp);
         BareQueue worker;
-        bareEvent = measureLatency(
-                rounds,
-                [&emitter](QObject *receiver, const std::function<void()> &got) {
-                    QObject::disconnect(&emitter, nullptr, nullptr, nullptr);
-                    QObject::connect(&emitter, &Emitter::fired, receiver, got, Qt::QueuedConnection);
-                },
-                [&] {
-                    startNs = nowNs();
-                    worker.post([&emitter] { emit emitter.fired(0); });
-                },
-                stamp);
-        bareMessage = measureLatency(
-                rounds,
-                [&emitter](QObject *receiver, const std::function<void()> &got) {
-                    QObject::disconnect(&emitter, nullptr, nullptr, nullptr);
-                    QObject::connect(&emitter, &Emitter::message, receiver, got, Qt::QueuedConnection);
-                },
-                [&] {
-                    startNs = nowNs();
-                    Json::Value json;
-                    ImJson::parse(std::string(message.constData(), size_t(message.size())), &json);
-                    worker.post([&emitter, msg = json["msg"]] { emit emitter.message(ImJson::write(msg)); });
-                },
-                stamp);
+        const auto nimPaths = [&](int n) {
+            measureLatency(
+                    n,
+                    [](QObject *receiver, const std::function<void()> &got) {
+                        QObject::connect(IM::ins(), &IM::networkStatus, receiver, got);
+                    },
+                    [] { nimsim_deliver("disconnect", "{}", 0); }, [] { return nimsim_last_callback_ns(); },
+                    &nimEventUs);
+            measureLatency(
+                    n,
+                    [](QObject *receiver, const std::function<void()> &got) {
+                        QObject::connect(IM::ins(), &IM::chatRoomMessage, receiver, got);
+                    },
+                    [&message] { nimsim_deliver("chatroom_receive_msg", message.constData(), 0); },
+                    [] { return nimsim_last_callback_ns(); }, &nimMessageUs);
+        };
+        const auto barePaths = [&](int n) {
+            measureLatency(
+                    n,
+                    [&emitter](QObject *receiver, const std::function<void()> &got) {
+                        QObject::disconnect(&emitter, nullptr, nullptr, nullptr);
+                        QObject::connect(&emitter, &Emitter::fired, receiver, got, Qt::QueuedConnection);
+                    },
+                    [&] {
+                        startNs = nowNs();
+                        emit emitter.fired(0);
+                    },
+                    stamp, &bareOneHopUs);
+            measureLatency(
+                    n,
+                    [&emitter](QObject *receiver, const std::function<void()> &got) {
+                        QObject::disconnect(&emitter, nullptr, nullptr, nullptr);
+                        QObject::connect(&emitter, &Emitter::fired, receiver, got, Qt::QueuedConnection);
+                    },
+                    [&] {
+                        startNs = nowNs();
+                        worker.post([&emitter] { emit emitter.fired(0); });
+                    },
+                    stamp, &bareEventUs);
+            measureLatency(
+                    n,
+                    [&emitter](QObject *receiver, const std::function<void()> &got) {
+                        QObject::disconnect(&emitter, nullptr, nullptr, nullptr);
+                        QObject::connect(&emitter, &Emitter::message, receiver, got, Qt::QueuedConnection);
+                    },
+                    [&] {
+                        startNs = nowNs();
+                        Json::Value json;
+                        ImJson::parse(std::string(message.constData(), size_t(message.size())), &json);
+                        worker.post([&emitter, msg = json["msg"]] { emit emitter.message(ImJson::write(msg)); });
+                    },
+                    stamp, &bareMessageUs);
+        };
+        constexpr int blocks = 6;
+        for (int block = 0; block < blocks; ++block) {
+            if (block % 2 == 0) {
+                nimPaths(rounds / blocks);
+                barePaths(rounds / blocks);
+            } else {
+                barePaths(rounds / blocks);
+                nimPaths(rounds / blocks);
+            }
+        }
+        IM::ins()->Uninit();
     }
+    const Latency nimEvent = summarise(nimEventUs), nimMessage = summarise(nimMessageUs),
+                  bareOneHop = summarise(bareOneHopUs), bareEvent = summarise(bareEventUs),
+                  bareMessage = summarise(bareMessageUs);
     std::printf("%-34s %10s %10s %10s\n", "", "median", "p99", "ratio");
     const auto row = [](const char *name, const Latency &l, const Latency *floor) {
         if (!floor) {
@@ -372,14 +408,14 @@ int main(int argc, char **argv)
             return;
         }
         const double ratio = l.median / floor->median;
-        std::printf("%-34s %10.1f %10.1f %10.2f%s\n", name, l.median, l.p99, ratio, ratio <= 1.5 ? "" : "  (above 1.5)");
+        std::printf("%-34s %10.1f %10.1f %10.2f%s\n", name, l.median, l.p99, ratio, ratio <= 1.3 ? "" : "  (above 1.3)");
     };
     row("event: SDK -> worker -> IM", nimEvent, &bareEvent);
     row("event: bare two hops", bareEvent, nullptr);
     row("message: SDK -> worker -> IM", nimMessage, &bareMessage);
     row("message: bare two hops + parse", bareMessage, nullptr);
     row("one bare queued signal", bareOneHop, nullptr);
-    std::printf("ratio: median against the bare two hops of the same work (aim: at most 1.5)\n");
+    std::printf("ratio: median against the bare two hops of the same work (aim: at most 1.3)\n");
     return 0;
 }
 

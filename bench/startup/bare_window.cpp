@@ -1,6 +1,7 @@
 // The start-up floor: a bare Qt Quick window showing one Rectangle, marking
 // its first frame and peak memory the way the client's host does
-// ("first-frame <ns>", "peak-kb <KB>") and quitting then.
+// ("first-frame <ns>", "peak-kb <KB>") and quitting then unless
+// QUORVEL_FIRST_FRAME_MARK says otherwise (the idle benchmark keeps it open).
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickView>
@@ -11,7 +12,8 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QQuickView view;
-    QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [] {
+    const bool quit = qgetenv("QUORVEL_FIRST_FRAME_MARK") != "stay";
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [quit] {
         static bool marked = false;
         if (marked)
             return;
@@ -27,7 +29,8 @@ int main(int argc, char *argv[])
             }
         }
         std::fflush(stdout);
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+        if (quit)
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
     }, Qt::DirectConnection);
     view.setSource(QUrl(QStringLiteral("qrc:/bench/BareWindow.qml")));
     view.show();

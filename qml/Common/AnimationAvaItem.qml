@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Window 2.12
 import QtGraphicalEffects 1.12
 import Quorvel.Pictures 1.0
 import "CachedSource.js" as CachedSource
@@ -58,7 +59,10 @@ Item {
                 mipmap: true
                 imageCrop: root.imageCrop
                 cacheSource: picture.source
-                playing: root.visible && status === AnimatedImage.Ready
+                // Hidden itself as the mask's source: it plays only while the
+                // avatar is shown.
+                playing: root.visible && Window.visibility !== Window.Hidden && status === AnimatedImage.Ready
+                waits: false
             }
 
             CircleMask {

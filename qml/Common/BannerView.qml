@@ -41,7 +41,8 @@ PathView {
         objectName: "turnTimer"
         interval: view.timerInterval
         repeat: true
-        running: view.count > 1
+        // A hidden carousel does not turn.
+        running: view.count > 1 && view.visible
         onTriggered: view.incrementCurrentIndex()
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Window 2.12
 import "CachedSource.js" as CachedSource
 
 // An animated picture (GIF, animated PNG) from the service, fetched through
@@ -12,6 +13,9 @@ AnimatedImage {
     // ".apng" for animated PNG addresses: the cached copy keeps that ending.
     property string suffix: ""
     property int playCount: -1
+    // False while a view knows the picture lies outside its visible part
+    // (scrolled out of a clipping view): a looping picture waits then too.
+    property bool onScreen: true
 
     // Passes left before playing stops.
     property int remainingCount: playCount
@@ -47,6 +51,14 @@ AnimatedImage {
         }
     }
 
+    // A looping picture that is not shown (its item or a parent hidden, or
+    // its window) waits where it is: each frame it turned would still be
+    // decoded and make its window draw. Pictures that play a number of
+    // passes go on, so whoever waits for `playEnd` is not kept waiting by a
+    // hidden view.
+    property bool waits: playCount < 0 && (!onScreen || !visible || Window.visibility === Window.Hidden)
+
+    paused: waits
     antialiasing: true
     cache: false
     asynchronous: true
@@ -54,6 +66,12 @@ AnimatedImage {
     onPlayCountChanged: remainingCount = playCount
     onCacheSourceChanged: CachedSource.load(root, CppUtils, imageCrop, suffix)
     onCurrentFrameChanged: {
+        // Starting to play starts the picture even while it waits: it
+        // waits again at its next frame.
+        if (waits && !paused) {
+            paused = false
+            paused = Qt.binding(function() { return root.waits })
+        }
         if (playCount >= 0 && frameCount !== 0 && currentFrame === frameCount - 1)
             endPass()
     }

@@ -71,7 +71,8 @@ Item {
         to: -scroller.distance
         duration: scroller.duration
         loops: Animation.Infinite
-        running: scroller.overflowing
+        // Runs only while shown: a hidden animation still makes its window draw.
+        running: scroller.overflowing && scroller.visible
         onRunningChanged: scroller.place()
     }
 }

@@ -1,8 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Window 2.12
 import "../Common"
-import "../ChatRoom"
-import "../ChatRoom/PopupWindow"
 
 // The main view: the navigation bar, the page of `currentIndex`, the room
 // page over both while a room is shown, and two first-use bubbles.
@@ -38,9 +36,9 @@ Rectangle {
         anchors.bottom: parent.bottom
         asynchronous: true
         enabled: !mainView.chatRoomVisible
-        sourceComponent: Component {
-            FormMainViewLeft {}
-        }
+        // By address: the bar's types are read when it is built, not with
+        // this document.
+        source: "qrc:/qml/MainSpace/FormMainViewLeft.qml"
     }
 
     Loader {
@@ -107,9 +105,9 @@ Rectangle {
         visible: mainView.chatRoomVisible
         active: mainView.chatRoomVisible || firstFrameShown
         asynchronous: !mainView.chatRoomVisible
-        sourceComponent: Component {
-            HvlChatRoom {}
-        }
+        // By address: its few hundred documents are read when it is built,
+        // not with the main window's.
+        source: "qrc:/qml/ChatRoom/HvlChatRoom.qml"
     }
 
     Connections {
@@ -120,12 +118,38 @@ Rectangle {
         }
     }
 
-    UserPendantDetail {
+    // The pendant windows are made the first time the pendant's object asks
+    // for them; once made, they follow its signals themselves.
+    Loader {
         id: decorateDetail
+        objectName: "decorateDetail"
+        active: false
+        source: "qrc:/qml/ChatRoom/PopupWindow/UserPendantDetail.qml"
     }
 
-    NewPendantPopup {
+    Loader {
         id: decoratePopup
+        objectName: "decoratePopup"
+        active: false
+        source: "qrc:/qml/ChatRoom/PopupWindow/NewPendantPopup.qml"
+    }
+
+    Connections {
+        target: pendantDetail
+        enabled: !decorateDetail.item
+        function onPopup() {
+            decorateDetail.active = true
+            decorateDetail.item.show()
+        }
+    }
+
+    Connections {
+        target: pendantDetail
+        enabled: !decoratePopup.item
+        function onShowNewPendant() {
+            decoratePopup.active = true
+            decoratePopup.item.show()
+        }
     }
 
     BubbleTip {

@@ -1,9 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Window 2.12
 import QMLUtils 1.0
-import "./SystemSetting"
-import "./OrderRecord"
-import "./BossOrderRecord"
 import "./BeginnerGuide"
 
 // The root of the main window: the title bar over the main view. Every click
@@ -12,16 +9,23 @@ import "./BeginnerGuide"
 Item {
     id: root
 
-    // The picture viewer, created once the window is complete.
+    // The picture viewer, made when the first picture is to be shown (a
+    // window the user may never open costs start-up time and memory).
     property var bigImg
 
-    Component.onCompleted: {
-        var viewer = Qt.createComponent("qrc:/qml/MainSpace/CheckBigMap.qml")
-        bigImg = viewer.createObject(null)
-    }
     Component.onDestruction: {
         if (bigImg)
             bigImg.destroy()
+    }
+
+    Connections {
+        target: QmlSignalManager
+        enabled: !root.bigImg
+        function onShowBigImage(imgUrl) {
+            var viewer = Qt.createComponent("qrc:/qml/MainSpace/CheckBigMap.qml")
+            root.bigImg = viewer.createObject(null)
+            root.bigImg.showImage(imgUrl)
+        }
     }
 
     QmlMouseFilter {
@@ -59,13 +63,27 @@ Item {
         }
     }
 
-    ToastView {
+    // The toast window, made with the first toast.
+    Loader {
         id: toast
+        objectName: "toastWindow"
+        active: false
+        source: "qrc:/qml/MainSpace/ToastView.qml"
+    }
+
+    Connections {
+        target: QmlSignalManager
+        enabled: !toast.item
+        function onShowToast(text, title, type) {
+            toast.active = true
+            toast.item.showToast(text, title, type)
+        }
     }
 
     // The windows the host's signals open are hidden at start: each is built
     // in the background once the main window has shown its first frame, or at
-    // once (finishing a build under way) when it is first asked for.
+    // once (finishing a build under way) when it is first asked for. Loaded
+    // by address, so their types are read only then, not with this document.
     QtObject {
         id: startUp
 
@@ -90,44 +108,32 @@ Item {
         id: myGuild
         active: startUp.firstFrameShown
         asynchronous: true
-        sourceComponent: Component {
-            MyGuildView {
-                objectName: "myGuild"
-            }
-        }
+        source: "qrc:/qml/MainSpace/SystemSetting/MyGuildView.qml"
+        onLoaded: item.objectName = "myGuild"
     }
 
     Loader {
         id: inviteGuild
         active: startUp.firstFrameShown
         asynchronous: true
-        sourceComponent: Component {
-            InviteGuildView {
-                objectName: "inviteGuild"
-            }
-        }
+        source: "qrc:/qml/MainSpace/SystemSetting/InviteGuildView.qml"
+        onLoaded: item.objectName = "inviteGuild"
     }
 
     Loader {
         id: orderRecord
         active: startUp.firstFrameShown
         asynchronous: true
-        sourceComponent: Component {
-            OrderRecord {
-                objectName: "orderRecord"
-            }
-        }
+        source: "qrc:/qml/MainSpace/OrderRecord/OrderRecord.qml"
+        onLoaded: item.objectName = "orderRecord"
     }
 
     Loader {
         id: bossOrderRecord
         active: startUp.firstFrameShown
         asynchronous: true
-        sourceComponent: Component {
-            BossOrderRecord {
-                objectName: "bossOrderRecord"
-            }
-        }
+        source: "qrc:/qml/MainSpace/BossOrderRecord/BossOrderRecord.qml"
+        onLoaded: item.objectName = "bossOrderRecord"
     }
 
     Connections {

@@ -78,13 +78,21 @@ Rectangle {
             Layout.preferredHeight: 20
             backImageNormal: "qrc:/resource/title/icon_topbar_menu.png"
             backImageHover: "qrc:/resource/title/icon_topbar_menu_hover.png"
-            onClicked: menu.openMenu()
+            onClicked: {
+                menu.active = true
+                menu.item.openMenu()
+            }
 
-            MainMenu {
+            // Made, and its type read, when it is first opened.
+            Loader {
                 id: menu
-                objectName: "mainMenu"
-                x: (menuButton.width - width) / 2
-                y: menuButton.height + 4
+                active: false
+                source: "qrc:/qml/MainSpace/MainMenu.qml"
+                onLoaded: {
+                    item.objectName = "mainMenu"
+                    item.x = Qt.binding(function() { return (menuButton.width - item.width) / 2 })
+                    item.y = Qt.binding(function() { return menuButton.height + 4 })
+                }
             }
         }
 

@@ -257,6 +257,16 @@ private slots:
         }
     }
 
+    // The plug-ins loaded beside the graphics test are the files Qt loads
+    // for the first window: a name that no longer matches loads nothing.
+    void startupLibrariesExist()
+    {
+        const std::vector<std::string> libraries = startupLibraries();
+        QVERIFY(!libraries.empty());
+        for (const std::string &library : libraries)
+            QVERIFY2(QFile::exists(QFile::decodeName(library.c_str())), library.c_str());
+    }
+
     void graphicsTestLimit_data()
     {
         QTest::addColumn<QByteArray>("value"); // null: not set

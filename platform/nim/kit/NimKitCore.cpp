@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <dlfcn.h>
 #include <map>
 #include <memory>
@@ -49,7 +50,11 @@ void trampoline(const char *json, const void *userData)
         if (it->second.lifetime == Lifetime::Once)
             s.entries.erase(it);
     }
-    (*handler)(ParseJson(json));
+    // Many events carry an empty object: no parser needed for it.
+    if (json && std::strcmp(json, "{}") == 0)
+        (*handler)(Json::Value(Json::objectValue));
+    else
+        (*handler)(ParseJson(json));
 }
 
 } // namespace

@@ -584,6 +584,8 @@ Rectangle {
                     height: blindBoxModel.animateHeight
                     cache: false
                     source: blindBoxModel.statusImg
+                    // Waits while not shown: its frames would still make the window draw.
+                    paused: !visible
                 }
 
                 CommonText {

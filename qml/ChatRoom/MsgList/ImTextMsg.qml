@@ -9,8 +9,8 @@ Item {
     property var user: itemData.userInfo
     property int pendantTip: itemData.showPendantTip || 0
 
-    width: Math.max(header.width, message.width + 50, tip.visible ? tip.width + 50 : 0)
-    height: message.height + 36 + (tip.visible ? tip.textHeight + 23 : 0)
+    width: Math.max(header.width, message.width + 50, tip.item ? tip.item.width + 50 : 0)
+    height: message.height + 36 + (tip.item ? tip.item.textHeight + 23 : 0)
 
     UserInfo {
         id: header
@@ -115,12 +115,16 @@ Item {
         }
     }
 
-    PendantTip {
+    // Few rows show the tip: it is made only for them.
+    Loader {
         id: tip
-        objectName: "pendantTip"
         x: 30
         anchors.top: bubble.bottom
         anchors.topMargin: 4
-        tip: root.pendantTip
+        active: root.pendantTip !== 0
+        sourceComponent: PendantTip {
+            objectName: "pendantTip"
+            tip: root.pendantTip
+        }
     }
 }

@@ -59,7 +59,11 @@ Item {
         return -1
     }
 
+    // Jumps to the end, then makes the last row current: the row is built
+    // once, in view. Made current first, out of view, the list would build
+    // it there and build it again when a highlight move brought it in.
     function showLast() {
+        view.positionViewAtEnd()
         view.currentIndex = view.count - 1
     }
 

@@ -119,6 +119,8 @@ AutoCloseAWindow {
                     width: 16
                     height: 16
                     source: "qrc:/resource/chatroom/micOrder/icon_singing.apng"
+                    // Waits while not shown: its frames would still make the window draw.
+                    paused: !visible
                 }
 
                 SingerAvatar {

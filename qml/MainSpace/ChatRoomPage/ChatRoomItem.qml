@@ -29,6 +29,9 @@ Item {
     property int iconTitleMargin: 9
     property int titleHostMargin: 2
     property bool isHover: false
+    // False while the card is scrolled out of the page's visible part: its
+    // looping pictures wait.
+    property bool onScreen: true
 
     signal clicked()
     signal doubleClicked()
@@ -68,6 +71,7 @@ Item {
 
         CommonAnimateImage {
             objectName: "tagImage"
+            onScreen: root.onScreen
             anchors.fill: parent
             fillMode: Image.PreserveAspectFit
             visible: root.tagImage !== ""
@@ -77,6 +81,7 @@ Item {
 
         CommonAnimateImage {
             objectName: "tagImageRight"
+            onScreen: root.onScreen
             anchors.fill: parent
             fillMode: Image.PreserveAspectFit
             visible: root.tagImageRight !== ""
@@ -109,6 +114,10 @@ Item {
                     visible: root.onlineInfoVisible
 
                     CommonAnimateImage {
+                        onScreen: root.onScreen
+                        // A small loop on every card: its frames are decoded
+                        // once and kept, not decoded again on every pass.
+                        cache: true
                         width: 20
                         height: 20
                         anchors.verticalCenter: parent.verticalCenter
@@ -196,6 +205,7 @@ Item {
 
         CommonAnimateImage {
             objectName: "enterAnim"
+            onScreen: root.onScreen
             anchors.fill: parent
             anchors.leftMargin: 12
             anchors.rightMargin: 12

@@ -101,6 +101,14 @@ Rectangle {
                         ChatRoomItem {
                             objectName: "room_" + model.roomId
                             width: grid.curItemWidth
+                            // Within the page's visible part (the page scrolls and
+                            // clips) and not covered by the room page.
+                            onScreen: {
+                                if (mainView.chatRoomVisible)
+                                    return false
+                                var top = y + grid.y + gridArea.y + content.y - flick.contentY
+                                return top + height > 0 && top < flick.height
+                            }
                             title: model.roomTitle
                             host: model.hostInfo
                             cover: model.roomCover

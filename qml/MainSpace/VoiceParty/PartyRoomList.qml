@@ -127,6 +127,8 @@ Flickable {
                         width: 20
                         height: 20
                         source: card.quickJoin ? "" : "qrc:/resource/main/in_room.apng"
+                        // Waits while not shown: its frames would still make the window draw.
+                        paused: !visible
                     }
 
                     Row {

@@ -281,12 +281,14 @@ TestCase {
 
     function test_pendantTips(data) {
         var row = createRow(data.kind, message(data.kind, { showPendantTip: data.tip }))
-        var tip = child(row, "pendantTip")
-        compare(tip.visible, data.tip !== 0)
+        // Made only for the rows that show it.
+        var tip = findChild(row, "pendantTip")
+        compare(tip !== null, data.tip !== 0)
         var base = data.kind === "EmojiMsg" ? 66 : child(row, "message").height + 36
         if (data.tip !== 0) {
+            verify(tip.visible)
             compare(child(tip, "tipText").text, data.text)
-            compare(tip.y, child(row, "bubble").y + child(row, "bubble").height + 4)
+            compare(tip.mapToItem(row, 0, 0).y, child(row, "bubble").y + child(row, "bubble").height + 4)
             compare(row.height, base + tip.textHeight + 23)
             verify(row.width >= tip.width + 50)
         } else {

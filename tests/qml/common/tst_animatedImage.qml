@@ -1,7 +1,8 @@
 import QtQuick 2.12
 import QtTest 1.12
 
-// CommonAnimateImage's play counts: passes, the end signal, replay.
+// CommonAnimateImage's play counts: passes, the end signal, replay; a
+// looping picture waits while it is not shown.
 TestCase {
     id: testCase
     name: "AnimatedImage"
@@ -26,10 +27,22 @@ TestCase {
         signalName: "playEnd"
     }
 
+    // A shown place for the pictures (the TestCase itself is not shown).
+    Component {
+        id: holderComponent
+        Item {
+            width: 100
+            height: 100
+        }
+    }
+
+    property var holder: null
+
     function create(properties) {
         var component = Qt.createComponent("qrc:/qml/Common/CommonAnimateImage.qml")
         compare(component.status, Component.Ready, component.errorString())
-        var image = createTemporaryObject(component, testCase, properties)
+        holder = createTemporaryObject(holderComponent, testCase.parent)
+        var image = createTemporaryObject(component, holder, properties)
         verify(image !== null)
         createTemporaryObject(counter, testCase, { target: image })
         endSpy.target = image
@@ -104,5 +117,55 @@ TestCase {
         tryCompare(image, "status", AnimatedImage.Ready)
         compare(endSpy.count, 0)
         compare(image.playing, true)
+    }
+
+    // A hidden looping picture waits on its frame and goes on when shown
+    // again; counted passes go on while hidden, so their end still comes.
+    function test_hiddenPictureWaits_data() {
+        return [
+            { tag: "the picture hidden", hide: "image", playCount: -1, waits: true },
+            { tag: "its parent hidden", hide: "holder", playCount: -1, waits: true },
+            { tag: "counted passes", hide: "image", playCount: 2, waits: false }
+        ]
+    }
+
+    function test_hiddenPictureWaits(data) {
+        var image = create({ playCount: data.playCount, cacheSource: testFiles.writeGif("hidden.gif", 3, 2) })
+        tryVerify(function() { return lastFrameHits >= 1 }, 5000)
+        if (data.hide === "image")
+            image.visible = false
+        else
+            holder.visible = false
+        compare(image.paused, data.waits)
+        if (data.waits) {
+            var hits = lastFrameHits
+            var frame = image.currentFrame
+            wait(200)
+            compare(image.currentFrame, frame, "no frame turned while hidden")
+            compare(lastFrameHits, hits)
+            holder.visible = true
+            image.visible = true
+            compare(image.paused, false)
+            tryVerify(function() { return lastFrameHits > hits }, 5000, "plays again once shown")
+        } else {
+            tryCompare(endSpy, "count", 1, 5000)
+        }
+    }
+
+    // Told to play while hidden, a looping picture still waits (at the
+    // latest after one frame).
+    function test_playWhileHidden() {
+        var image = create({ playing: false, cacheSource: testFiles.writeGif("late.gif", 3, 2) })
+        tryCompare(image, "status", AnimatedImage.Ready)
+        image.visible = false
+        image.playing = true
+        wait(100)
+        verify(image.paused)
+        var frame = image.currentFrame
+        wait(200)
+        compare(image.currentFrame, frame, "no frame turned while hidden")
+        image.visible = true
+        verify(!image.paused)
+        tryVerify(function() { return image.currentFrame !== frame }, 5000, "plays once shown")
     }
 }

@@ -45,9 +45,36 @@ Item {
             compare(view.height, 760 - 52)
             compare(view.width, 1280)
             compare(mainWindow.titleBar.height, 52)
+        }
+
+        // The picture viewer and the toast window are made when first asked
+        // for; later requests go to the same window.
+        function test_picturesViewerMadeOnFirstUse() {
+            verify(!window.bigImg, "no picture viewer before the first picture")
+            QmlSignalManager.showBigImage("qrc:/resource/common/loading.apng")
             verify(window.bigImg !== undefined && window.bigImg !== null, "the picture viewer is made")
-            compare(window.bigImg.windowTitle, "查看大图")
-            verify(!window.bigImg.visible)
+            var viewer = window.bigImg
+            compare(viewer.windowTitle, "查看大图")
+            verify(viewer.visible)
+            compare(String(findChild(viewer, "picture").cacheSource), "qrc:/resource/common/loading.apng")
+            QmlSignalManager.showBigImage("qrc:/resource/common/warning.png")
+            compare(window.bigImg, viewer, "made once")
+            verify(viewer.visible)
+            compare(String(findChild(viewer, "picture").cacheSource), "qrc:/resource/common/warning.png")
+            viewer.close()
+        }
+
+        function test_toastMadeOnFirstUse() {
+            var loader = part("toastWindow")
+            verify(loader.item === null, "no toast window before the first toast")
+            QmlSignalManager.showToast("已保存", "", 0)
+            var toast = part("toast")
+            verify(loader.item.visible)
+            compare(findChild(toast, "contentText").text, "已保存")
+            QmlSignalManager.showToast("网络异常", "提示", 2)
+            compare(findChild(toast, "contentText").text, "网络异常")
+            compare(findChild(toast, "titleText").text, "提示")
+            loader.item.hide()
         }
 
         function test_everyClickIsReported_data() {

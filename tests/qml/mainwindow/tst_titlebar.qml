@@ -221,8 +221,10 @@ Item {
         }
 
         function test_menu() {
-            var menu = part("mainMenu")
+            // Made when first opened.
+            verify(findChild(bar, "mainMenu") === null)
             mouseClick(part("menuButton"))
+            var menu = part("mainMenu")
             tryCompare(menu, "opened", true)
             compare(fakeCallLog.countOf("mainTitleBar.mainMenu", "openMenu"), 1)
             var entries = all(menu.contentItem, "menuEntry")

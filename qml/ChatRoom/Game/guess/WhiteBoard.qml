@@ -99,26 +99,32 @@ Rectangle {
             ctx.stroke()
         }
 
-        // The whole batch is one path stroked once: stroking it again after
+        // The batch is stroked in short runs of segments, each run starting
+        // where the last ended: one path of the whole batch would be stroked
+        // as a single outline that crosses itself everywhere, and filling
+        // that costs far more than many small ones. Stroking again after
         // every point would cost the square of its length.
         function drawBatch(ctx) {
             var points = root.recvPoins
             if (!points || points.length === 0)
                 return
+            var segmentsPerRun = 16
             ctx.lineCap = "round"
             ctx.lineJoin = "round"
             ctx.lineWidth = palette.currentThick
             ctx.strokeStyle = palette.currentColor
             ctx.beginPath()
-            for (var i = 0; i < points.length; ++i) {
+            ctx.moveTo(Math.round(points[0].x * width), Math.round(points[0].y * height))
+            for (var i = 1; i < points.length; ++i) {
                 var x = Math.round(points[i].x * width)
                 var y = Math.round(points[i].y * height)
-                if (i === 0)
+                ctx.lineTo(x, y)
+                if (i % segmentsPerRun === 0 || i === points.length - 1) {
+                    ctx.stroke()
+                    ctx.beginPath()
                     ctx.moveTo(x, y)
-                else
-                    ctx.lineTo(x, y)
+                }
             }
-            ctx.stroke()
         }
 
         anchors.fill: parent

@@ -78,6 +78,8 @@ Item {
                         Layout.preferredWidth: 14
                         Layout.preferredHeight: 14
                         source: "qrc:/resource/chatroom/seatArea/wave.apng"
+                        // Waits while not shown: its frames would still make the window draw.
+                        paused: !visible
                     }
 
                     PlainText {

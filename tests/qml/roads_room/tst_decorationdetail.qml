@@ -30,10 +30,10 @@ Item {
             return view
         }
 
+        // The main view makes the detail window in its loader on first use.
         function detailWindow(view) {
-            return Road.allWhere(view, function(o) {
-                return o.visibility !== undefined && o.title === pendantDetail.title
-            })[0]
+            var loader = findChild(view, "decorateDetail")
+            return loader && loader.item ? loader.item : undefined
         }
 
         function init() {
@@ -53,10 +53,11 @@ Item {
 
         function test_rowClicksOpenTheDetail(data) {
             var view = createView()
+            // The detail window is made when it is first asked for.
             var detail = detailWindow(view)
-            verify(detail !== undefined)
-            compare(detail.visible, false)
+            verify(detail === undefined || !detail.visible)
             fakeCallLog.record(data.list, data.method, data.args)
+            tryVerify(function() { return (detail = detailWindow(view)) !== undefined })
             tryCompare(detail, "visible", true)
             compare(pendantDetail.isBubble, data.bubble)
             // Choosing a plan; buying is a payment, outside the client.

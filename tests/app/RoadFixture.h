@@ -4,6 +4,7 @@
 
 #include <HostContext.h>
 #include <MsgListModel.h>
+#include <RoomChatLogic.h>
 #include <QmlTestSetup.h>
 #include <SessionListModel.h>
 
@@ -13,7 +14,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QStringList>
+#include <QTest>
 
 namespace road {
 
@@ -90,6 +93,29 @@ inline QQuickView *newHostView(QObject *owner, QStringList *warnings)
     });
     Host::install(view->engine());
     return view;
+}
+
+// The demo account signs in and enters roomId, as the host does after the
+// login form. False when the room was not entered in time.
+inline bool signIn(RoomChatLogic *room, const QString &roomId = QStringLiteral("20210001"))
+{
+    QSignalSpy entered(room, &RoomChatLogic::entered);
+    room->enter(QStringLiteral("1000001"), QStringLiteral("demo-access-token"),
+                {roomId, QStringLiteral("10086"), QStringLiteral("林间小鹿"), QString()});
+    return QTest::qWaitFor([&entered] { return entered.count() == 1; }) && entered.first().first().toBool();
+}
+
+// Shows document in view at size, the root object following the view.
+// Returns the load error, empty when the document is shown.
+inline QString showDocument(QQuickView *view, const QString &document, const QSize &size)
+{
+    view->resize(size);
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->setSource(QUrl(document));
+    if (view->status() != QQuickView::Ready)
+        return view->errors().value(0).toString();
+    view->show();
+    return QTest::qWaitForWindowExposed(view) ? QString() : QStringLiteral("the view was not exposed");
 }
 
 } // namespace road

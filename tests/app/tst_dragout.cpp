@@ -109,20 +109,13 @@ private slots:
         m_dragOut = new SessionDragOut(m_view->rootContext(), m_view);
         HostAnswers *answers = HostAnswers::install(m_view->engine());
         QCOMPARE(answers->problems(), QStringList());
-        QSignalSpy entered(room, &RoomChatLogic::entered);
-        room->enter(QStringLiteral("1000001"), QStringLiteral("demo-access-token"),
-                    {QStringLiteral("20210001"), QStringLiteral("10086"), QStringLiteral("林间小鹿"), QString()});
-        QTRY_COMPARE(entered.count(), 1);
+        QVERIFY(road::signIn(room));
 
         // The message centre in the main window.
         FramelessQuickWindow::setMainWindow(m_view);
         m_view->setPosition(100, 60);
-        m_view->resize(1080, 708);
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->setSource(QUrl(QStringLiteral("qrc:/qml/IM/IMMainPage.qml")));
-        QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view));
+        const QString shown = road::showDocument(m_view, QStringLiteral("qrc:/qml/IM/IMMainPage.qml"), QSize(1080, 708));
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
     }
 
     void cleanupTestCase()

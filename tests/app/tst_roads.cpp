@@ -102,19 +102,12 @@ private slots:
         new ImModelLayer(IM::ins(), m_view->rootContext(), m_view);
 
         // Signed in and in the demo room, as after the login form.
-        QSignalSpy entered(m_room, &RoomChatLogic::entered);
-        m_room->enter(QStringLiteral("1000001"), QStringLiteral("demo-access-token"),
-                      {kDemoRoom, QStringLiteral("10086"), QStringLiteral("林间小鹿"), QString()});
-        QTRY_COMPARE(entered.count(), 1);
+        QVERIFY(road::signIn(m_room, kDemoRoom));
         QVERIFY(m_room->isEntered());
 
         // The lobby page, as the main view shows it.
-        m_view->resize(1080, 708);
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->setSource(QUrl(QStringLiteral("qrc:/qml/MainSpace/ChatRoomPage/ChatRoomPage.qml")));
-        QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view));
+        const QString shown = road::showDocument(m_view, QStringLiteral("qrc:/qml/MainSpace/ChatRoomPage/ChatRoomPage.qml"), QSize(1080, 708));
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
     }
 
     void cleanupTestCase()

@@ -97,17 +97,10 @@ private slots:
         m_room = new RoomChatLogic(IM::ins(), m_view->rootContext(), m_view);
         // The outside logic's answers, as in the running client.
         QCOMPARE(HostAnswers::install(m_view->engine())->problems(), QStringList());
-        QSignalSpy entered(m_room, &RoomChatLogic::entered);
-        m_room->enter(QStringLiteral("1000001"), QStringLiteral("demo-access-token"),
-                      {kDemoRoom, QStringLiteral("10086"), QStringLiteral("林间小鹿"), QString()});
-        QTRY_COMPARE(entered.count(), 1);
+        QVERIFY(road::signIn(m_room, kDemoRoom));
 
-        m_view->resize(1280, 708);
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->setSource(QUrl(QStringLiteral("qrc:/qml/ChatRoom/HvlChatRoom.qml")));
-        QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view));
+        const QString shown = road::showDocument(m_view, QStringLiteral("qrc:/qml/ChatRoom/HvlChatRoom.qml"), QSize(1280, 708));
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
     }
 
     void cleanupTestCase()

@@ -84,10 +84,7 @@ private slots:
         new ImModelLayer(IM::ins(), m_view->rootContext(), m_view);
         m_answers = HostAnswers::install(m_view->engine());
         QCOMPARE(m_answers->problems(), QStringList());
-        QSignalSpy entered(room, &RoomChatLogic::entered);
-        room->enter(QStringLiteral("1000001"), QStringLiteral("demo-access-token"),
-                    {QStringLiteral("20210001"), QStringLiteral("10086"), QStringLiteral("林间小鹿"), QString()});
-        QTRY_COMPARE(entered.count(), 1);
+        QVERIFY(road::signIn(room));
         detail()->open(kApp, kPeer);
         QVERIFY(messages());
     }

@@ -18,7 +18,7 @@
 #include <SessionListModel.h>
 #include <SessionManager.h>
 
-#include "RoadFixture.h"
+#include "RoadTest.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -36,16 +36,12 @@ namespace {
 const QString kApp = QStringLiteral("zv"); // the first tab's sessions
 } // namespace
 
-class tst_DragOut : public QObject
+class tst_DragOut : public road::RoadTest
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QQuickView *m_view = nullptr;
     SessionDragOut *m_dragOut = nullptr;
-    QStringList m_warnings;
 
-    QObject *contextObject(const char *name) const { return road::contextObject(m_view->engine(), name); }
     SessionDetailManager *detail() const
     {
         return qobject_cast<SessionDetailManager *>(contextObject("sessionDetailManager"));
@@ -96,14 +92,13 @@ class tst_DragOut : public QObject
         return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
     }
 
+protected:
+    void tearDown() override { FramelessQuickWindow::setMainWindow(nullptr); }
+
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(m_dir.isValid());
-        registerQmlTypes();
-        IM::ins()->Init(ImSdkType::Nim, ImEnv(0), m_dir.path() + QStringLiteral("/log/NIM/"));
-        m_view = road::newHostView(this, &m_warnings);
+        QVERIFY(startClient());
         auto *room = new RoomChatLogic(IM::ins(), m_view->rootContext(), m_view);
         new ImModelLayer(IM::ins(), m_view->rootContext(), m_view);
         m_dragOut = new SessionDragOut(m_view->rootContext(), m_view);
@@ -116,21 +111,6 @@ private slots:
         m_view->setPosition(100, 60);
         const QString shown = road::showDocument(m_view, QStringLiteral("qrc:/qml/IM/IMMainPage.qml"), QSize(1080, 708));
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
-    }
-
-    void cleanupTestCase()
-    {
-        FramelessQuickWindow::setMainWindow(nullptr);
-        delete m_view;
-        m_view = nullptr;
-        IM::ins()->Uninit();
-    }
-
-    void init()
-    {
-        nimsim_reset();
-        CallLog::instance()->clear();
-        m_warnings.clear();
     }
 
     void cleanup()

@@ -13,7 +13,7 @@
 #include <RoomChatLogic.h>
 #include <RoomMsgListModel.h>
 
-#include "RoadFixture.h"
+#include "RoadTest.h"
 
 #include <QApplication>
 #include <QQmlContext>
@@ -53,14 +53,11 @@ void collect(QQuickItem *item, const char *property, QList<QQuickItem *> *found)
 
 } // namespace
 
-class tst_EmojiRoad : public QObject
+class tst_EmojiRoad : public road::RoadTest
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QQuickView *m_view = nullptr;
     RoomChatLogic *m_logic = nullptr;
-    QStringList m_warnings;
 
     QQuickItem *item(const char *name) const
     {
@@ -109,12 +106,7 @@ class tst_EmojiRoad : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(m_dir.isValid());
-        registerQmlTypes();
-        IM::ins()->Init(ImSdkType::Nim, ImEnv(0), m_dir.path() + QStringLiteral("/log/NIM/"));
-
-        m_view = road::newHostView(this, &m_warnings);
+        QVERIFY(startClient());
         m_view->rootContext()->contextProperty(QStringLiteral("mainView")).value<QObject *>()->setProperty(
                 "chatRoomVisible", true);
         m_logic = new RoomChatLogic(IM::ins(), m_view->rootContext(), m_view);
@@ -134,21 +126,6 @@ private slots:
         QTRY_VERIFY(item("emojiButton") && item("emojiButton")->width() > 0);
     }
 
-    void cleanupTestCase()
-    {
-        delete m_view;
-        m_view = nullptr;
-        IM::ins()->Uninit();
-    }
-
-    void init()
-    {
-        nimsim_reset();
-        CallLog::instance()->clear();
-        m_warnings.clear();
-    }
-
-    void cleanup() { QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n')))); }
 
     void pickedEmojiIsSentToTheRoom_data()
     {

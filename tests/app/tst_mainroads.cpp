@@ -19,7 +19,7 @@
 #include <RoomChatLogic.h>
 #include <RoomMsgListModel.h>
 
-#include "RoadFixture.h"
+#include "RoadTest.h"
 
 #include <QApplication>
 #include <QQmlContext>
@@ -46,16 +46,12 @@ qint64 roomArg(const char *op)
 
 using road::itemNamed;
 
-class tst_MainRoads : public QObject
+class tst_MainRoads : public road::RoadTest
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QQuickView *m_view = nullptr;
     RoomChatLogic *m_room = nullptr;
-    QStringList m_warnings;
 
-    QObject *contextObject(const char *name) const { return road::contextObject(m_view->engine(), name); }
     QObject *mainView() const { return contextObject("mainView"); }
     QObject *member(const char *object, const char *name) const
     {
@@ -108,13 +104,9 @@ class tst_MainRoads : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_dir.isValid());
         qputenv("QUORVEL_SETTINGS", m_dir.filePath(QStringLiteral("settings.ini")).toUtf8());
-        registerQmlTypes();
-        IM::ins()->Init(ImSdkType::Nim, ImEnv(0), m_dir.path() + QStringLiteral("/log/NIM/"));
-
-        m_view = road::newHostView(this, &m_warnings);
+        QVERIFY(startClient());
         m_room = new RoomChatLogic(IM::ins(), m_view->rootContext(), m_view);
         HostAnswers *answers = HostAnswers::install(m_view->engine());
         QVERIFY2(answers->problems().isEmpty(), qPrintable(answers->problems().join(QLatin1Char('\n'))));
@@ -125,21 +117,6 @@ private slots:
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
     }
 
-    void cleanupTestCase()
-    {
-        delete m_view;
-        m_view = nullptr;
-        IM::ins()->Uninit();
-    }
-
-    void init()
-    {
-        nimsim_reset();
-        CallLog::instance()->clear();
-        m_warnings.clear();
-    }
-
-    void cleanup() { QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n')))); }
 
     void anEnteredRoomHeadsTheHistoryAndEntersFromIt()
     {

@@ -31,7 +31,7 @@
 #include <SessionDetailManager.h>
 #include <SessionListModel.h>
 
-#include "RoadFixture.h"
+#include "RoadTest.h"
 #include <SessionManager.h>
 
 #include <QApplication>
@@ -60,16 +60,12 @@ using road::itemNamed;
 using road::messageAt;
 using road::roleOf;
 
-class tst_Roads : public QObject
+class tst_Roads : public road::RoadTest
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QQuickView *m_view = nullptr;
     RoomChatLogic *m_room = nullptr;
-    QStringList m_warnings;
 
-    QObject *contextObject(const char *name) const { return road::contextObject(m_view->engine(), name); }
     QObject *mainView() const { return contextObject("mainView"); }
     SessionManager *manager() const { return qobject_cast<SessionManager *>(contextObject("QuorvelSessionManager")); }
     SessionListModel *sessions() const { return qobject_cast<SessionListModel *>(manager()->listModel()); }
@@ -89,15 +85,13 @@ class tst_Roads : public QObject
         QVERIFY(QMetaObject::invokeMethod(page, "sendTextMsg", Q_ARG(QVariant, text)));
     }
 
+protected:
+    void tearDown() override { nimsim_demo_peers(0, 0); }
+
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(m_dir.isValid());
-        registerQmlTypes();
-        IM::ins()->Init(ImSdkType::Nim, ImEnv(0), m_dir.path() + QStringLiteral("/log/NIM/"));
-
-        m_view = road::newHostView(this, &m_warnings);
+        QVERIFY(startClient());
         m_room = new RoomChatLogic(IM::ins(), m_view->rootContext(), m_view);
         new ImModelLayer(IM::ins(), m_view->rootContext(), m_view);
 
@@ -109,23 +103,6 @@ private slots:
         const QString shown = road::showDocument(m_view, QStringLiteral("qrc:/qml/MainSpace/ChatRoomPage/ChatRoomPage.qml"), QSize(1080, 708));
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
     }
-
-    void cleanupTestCase()
-    {
-        nimsim_demo_peers(0, 0);
-        delete m_view;
-        m_view = nullptr;
-        IM::ins()->Uninit();
-    }
-
-    void init()
-    {
-        nimsim_reset();
-        CallLog::instance()->clear();
-        m_warnings.clear();
-    }
-
-    void cleanup() { QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n')))); }
 
     // Rooms
 

@@ -17,7 +17,7 @@
 #include <RoomListFake.h>
 #include <RoomMsgListModel.h>
 
-#include "RoadFixture.h"
+#include "RoadTest.h"
 
 #include <QApplication>
 #include <QQmlContext>
@@ -42,16 +42,12 @@ QString textOf(QObject *item)
 
 using road::itemNamed;
 
-class tst_RoomKinds : public QObject
+class tst_RoomKinds : public road::RoadTest
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QQuickView *m_view = nullptr;
     RoomChatLogic *m_room = nullptr;
-    QStringList m_warnings;
 
-    QObject *contextObject(const char *name) const { return road::contextObject(m_view->engine(), name); }
     QQuickItem *item(const char *name) const
     {
         // Pop-ups show in the window's overlay, beside the page.
@@ -88,12 +84,7 @@ class tst_RoomKinds : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(m_dir.isValid());
-        registerQmlTypes();
-        IM::ins()->Init(ImSdkType::Nim, ImEnv(0), m_dir.path() + QStringLiteral("/log/NIM/"));
-
-        m_view = road::newHostView(this, &m_warnings);
+        QVERIFY(startClient());
         m_room = new RoomChatLogic(IM::ins(), m_view->rootContext(), m_view);
         // The outside logic's answers, as in the running client.
         QCOMPARE(HostAnswers::install(m_view->engine())->problems(), QStringList());
@@ -103,21 +94,6 @@ private slots:
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
     }
 
-    void cleanupTestCase()
-    {
-        delete m_view;
-        m_view = nullptr;
-        IM::ins()->Uninit();
-    }
-
-    void init()
-    {
-        nimsim_reset();
-        CallLog::instance()->clear();
-        m_warnings.clear();
-    }
-
-    void cleanup() { QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n')))); }
 
     void everyKindHasASampleRoom()
     {

@@ -18,7 +18,7 @@
 #include <RoomChatLogic.h>
 #include <SessionDetailManager.h>
 
-#include "RoadFixture.h"
+#include "RoadTest.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -36,16 +36,12 @@ const QString kApp = QStringLiteral("quorvel");
 const QString kPeer = QStringLiteral("20001");
 } // namespace
 
-class tst_SessionButtons : public QObject
+class tst_SessionButtons : public road::RoadTest
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QQuickView *m_view = nullptr;
     HostAnswers *m_answers = nullptr;
-    QStringList m_warnings;
 
-    QObject *contextObject(const char *name) const { return road::contextObject(m_view->engine(), name); }
     SessionDetailManager *detail() const
     {
         return qobject_cast<SessionDetailManager *>(contextObject("sessionDetailManager"));
@@ -75,11 +71,7 @@ class tst_SessionButtons : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(m_dir.isValid());
-        registerQmlTypes();
-        IM::ins()->Init(ImSdkType::Nim, ImEnv(0), m_dir.path() + QStringLiteral("/log/NIM/"));
-        m_view = road::newHostView(this, &m_warnings);
+        QVERIFY(startClient());
         auto *room = new RoomChatLogic(IM::ins(), m_view->rootContext(), m_view);
         new ImModelLayer(IM::ins(), m_view->rootContext(), m_view);
         m_answers = HostAnswers::install(m_view->engine());
@@ -89,21 +81,6 @@ private slots:
         QVERIFY(messages());
     }
 
-    void cleanupTestCase()
-    {
-        delete m_view;
-        m_view = nullptr;
-        IM::ins()->Uninit();
-    }
-
-    void init()
-    {
-        nimsim_reset();
-        CallLog::instance()->clear();
-        m_warnings.clear();
-    }
-
-    void cleanup() { QCOMPARE(m_warnings, QStringList()); }
 
     void picture_data()
     {

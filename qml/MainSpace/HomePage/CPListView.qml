@@ -16,16 +16,24 @@ Item {
         return type === 1
     }
 
+    // The pop-up windows are made the first time they are asked for: a
+    // window costs more to build than the rest of the page, and most visits
+    // open none of them.
+    function popup(loader) {
+        loader.active = true
+        return loader.item
+    }
+
     function cardClicked(type, hasCP, house, info) {
         cpListModel.getBkPostion()
         if (!hasCP) {
             if (isCp(type))
-                cpIntroduce.showAndActive()
+                popup(cpIntroduce).showAndActive()
             else
-                intimateInvite.showAndActive()
+                popup(intimateInvite).showAndActive()
         } else if (isCp(type)) {
             if (cpListModel.myself)
-                houseChooser.open(house, info)
+                popup(houseChooser).open(house, info)
             else
                 cpListModel.openWebPage(house, webWidth, webHeight)
         } else {
@@ -37,7 +45,8 @@ Item {
         if (isCp(type)) {
             if (cpListModel.myself) {
                 var bottom = button.mapToGlobal(button.width / 2, button.height)
-                cardMenu.open(bottom.x - cardMenu.width / 2, bottom.y + 3, house, info)
+                var menu = popup(cardMenu)
+                menu.open(bottom.x - menu.width / 2, bottom.y + 3, house, info)
             } else {
                 cpListModel.openWebPage(house, webWidth, webHeight)
             }
@@ -50,19 +59,25 @@ Item {
 
     Component.onCompleted: cpListModel.getBkPostion()
 
-    CPIntroduceView {
+    Loader {
         id: cpIntroduce
-        objectName: "cpIntroduce"
+        active: false
+        source: "qrc:/qml/MainSpace/HomePage/CPIntroduceView.qml"
+        onLoaded: item.objectName = "cpIntroduce"
     }
 
-    InviteIntimate {
+    Loader {
         id: intimateInvite
-        objectName: "intimateInvite"
+        active: false
+        source: "qrc:/qml/MainSpace/HomePage/InviteIntimate.qml"
+        onLoaded: item.objectName = "intimateInvite"
     }
 
-    CPSettingView {
+    Loader {
         id: settings
-        objectName: "cpSetting"
+        active: false
+        source: "qrc:/qml/MainSpace/HomePage/CPSettingView.qml"
+        onLoaded: item.objectName = "cpSetting"
     }
 
     Image {
@@ -118,8 +133,9 @@ Item {
                     onClicked: {
                         cpListModel.getBkPostion()
                         cpSettingView.requsetCPSettings()
-                        settings.raise()
-                        settings.show()
+                        var window = root.popup(settings)
+                        window.raise()
+                        window.show()
                     }
                 }
             }
@@ -298,142 +314,162 @@ Item {
     }
 
     // The own CP card's choice between its house and its level page.
-    RelationWindow {
+    Loader {
         id: houseChooser
-        objectName: "houseChooser"
+        active: false
+        sourceComponent: houseChooserWindow
+    }
 
-        property string house: ""
-        property string info: ""
+    Component {
+        id: houseChooserWindow
 
-        function open(houseUrl, infoUrl) {
-            house = houseUrl
-            info = infoUrl
-            showAndActive()
-        }
+        RelationWindow {
+            id: chooserWindow
+            objectName: "houseChooser"
 
-        width: 400
-        height: 207
-        minimumWidth: width
-        maximumWidth: width
-        minimumHeight: height
-        maximumHeight: height
-        windowTitle: qsTr("选择")
-        titleBarHeight: 44
+            property string house: ""
+            property string info: ""
 
-        client: Item {
-            Image {
-                x: 96
-                y: 73 - 44
-                source: "qrc:/resource/main/icon_cp_home.png"
+            function open(houseUrl, infoUrl) {
+                house = houseUrl
+                info = infoUrl
+                showAndActive()
+            }
 
-                MouseArea {
-                    objectName: "houseChoice"
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: cpListModel.openWebPage(houseChooser.house, root.webWidth, root.webHeight)
+            width: 400
+            height: 207
+            minimumWidth: width
+            maximumWidth: width
+            minimumHeight: height
+            maximumHeight: height
+            windowTitle: qsTr("选择")
+            titleBarHeight: 44
+
+            client: Item {
+                Image {
+                    x: 96
+                    y: 73 - 44
+                    source: "qrc:/resource/main/icon_cp_home.png"
+
+                    MouseArea {
+                        objectName: "houseChoice"
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: cpListModel.openWebPage(chooserWindow.house, root.webWidth, root.webHeight)
+                    }
                 }
-            }
 
-            CommonText {
-                x: 100
-                y: 150 - 44
-                text: qsTr("进入小屋")
-                color: "#A2A3A5"
-                font.pixelSize: 14
-            }
-
-            Image {
-                x: 240
-                y: 73 - 44
-                source: "qrc:/resource/main/icon_cp_lv.png"
-
-                MouseArea {
-                    objectName: "levelChoice"
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onPressed: cpListModel.openWebPage(houseChooser.info, root.webWidth, root.webHeight)
+                CommonText {
+                    x: 100
+                    y: 150 - 44
+                    text: qsTr("进入小屋")
+                    color: "#A2A3A5"
+                    font.pixelSize: 14
                 }
-            }
 
-            CommonText {
-                x: 244
-                y: 150 - 44
-                text: qsTr("挚友等级")
-                color: "#A2A3A5"
-                font.pixelSize: 14
+                Image {
+                    x: 240
+                    y: 73 - 44
+                    source: "qrc:/resource/main/icon_cp_lv.png"
+
+                    MouseArea {
+                        objectName: "levelChoice"
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onPressed: cpListModel.openWebPage(chooserWindow.info, root.webWidth, root.webHeight)
+                    }
+                }
+
+                CommonText {
+                    x: 244
+                    y: 150 - 44
+                    text: qsTr("挚友等级")
+                    color: "#A2A3A5"
+                    font.pixelSize: 14
+                }
             }
         }
     }
 
     // The own CP card's menu under its entry button; it closes as soon as
     // it is no longer the active window.
-    Window {
+    Loader {
         id: cardMenu
-        objectName: "cardMenu"
+        active: false
+        sourceComponent: cardMenuWindow
+    }
 
-        property string house: ""
-        property string info: ""
+    Component {
+        id: cardMenuWindow
 
-        function open(menuX, menuY, houseUrl, infoUrl) {
-            house = houseUrl
-            info = infoUrl
-            x = menuX
-            y = menuY
-            show()
-            requestActivate()
-        }
+        Window {
+            id: menuWindow
+            objectName: "cardMenu"
 
-        function choose(url) {
-            cpListModel.openWebPage(url, root.webWidth, root.webHeight)
-            close()
-        }
+            property string house: ""
+            property string info: ""
 
-        width: 120
-        height: arrow.height + 82
-        color: "transparent"
-        flags: Qt.FramelessWindowHint | Qt.Tool
+            function open(menuX, menuY, houseUrl, infoUrl) {
+                house = houseUrl
+                info = infoUrl
+                x = menuX
+                y = menuY
+                show()
+                requestActivate()
+            }
 
-        onActiveChanged: {
-            if (!active)
+            function choose(url) {
+                cpListModel.openWebPage(url, root.webWidth, root.webHeight)
                 close()
-        }
+            }
 
-        Image {
-            id: arrow
-            anchors.horizontalCenter: parent.horizontalCenter
-            source: "qrc:/resource/common/pic_box_arrow_up.png"
-        }
+            width: 120
+            height: arrow.height + 82
+            color: "transparent"
+            flags: Qt.FramelessWindowHint | Qt.Tool
 
-        Rectangle {
-            y: arrow.height
-            width: parent.width
-            height: 82
-            color: "#FF292A2F"
+            onActiveChanged: {
+                if (!active)
+                    close()
+            }
 
-            Repeater {
-                model: [{ text: qsTr("进入CP小窝"), house: true }, { text: qsTr("查看挚友值"), house: false }]
+            Image {
+                id: arrow
+                anchors.horizontalCenter: parent.horizontalCenter
+                source: "qrc:/resource/common/pic_box_arrow_up.png"
+            }
 
-                Rectangle {
-                    objectName: "menuEntry" + index
-                    y: 6 + index * 36
-                    width: parent.width
-                    height: 36
-                    color: entryMouse.containsMouse ? "#333439" : "transparent"
+            Rectangle {
+                y: arrow.height
+                width: parent.width
+                height: 82
+                color: "#FF292A2F"
 
-                    CommonText {
-                        x: 12
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.text
-                        color: "#E8E8E9"
-                        font.pixelSize: 14
-                    }
+                Repeater {
+                    model: [{ text: qsTr("进入CP小窝"), house: true }, { text: qsTr("查看挚友值"), house: false }]
 
-                    MouseArea {
-                        id: entryMouse
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: cardMenu.choose(modelData.house ? cardMenu.house : cardMenu.info)
+                    Rectangle {
+                        objectName: "menuEntry" + index
+                        y: 6 + index * 36
+                        width: parent.width
+                        height: 36
+                        color: entryMouse.containsMouse ? "#333439" : "transparent"
+
+                        CommonText {
+                            x: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData.text
+                            color: "#E8E8E9"
+                            font.pixelSize: 14
+                        }
+
+                        MouseArea {
+                            id: entryMouse
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: menuWindow.choose(modelData.house ? menuWindow.house : menuWindow.info)
+                        }
                     }
                 }
             }

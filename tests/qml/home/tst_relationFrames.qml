@@ -40,6 +40,16 @@ TestCase {
         return found
     }
 
+    // The chooser is made when the own bound CP card first asks for it.
+    function houseChooser() {
+        cpListModel.myself = true
+        var view = createTemporaryObject(cards, testCase.parent)
+        view.cardClicked(1, true, "", "")
+        var window = child(view, "houseChooser")
+        window.hide()
+        return window
+    }
+
     function frameOf(kind) {
         switch (kind) {
         case "introduction": return createTemporaryObject(introduction, testCase)
@@ -47,7 +57,7 @@ TestCase {
         case "settings": return createTemporaryObject(settings, testCase)
         case "friend chooser": return createTemporaryObject(friendChooser, testCase)
         case "tag pair": return child(createTemporaryObject(friendChooser, testCase), "tagPair")
-        case "house chooser": return child(createTemporaryObject(cards, testCase.parent), "houseChooser")
+        case "house chooser": return houseChooser()
         }
         return null
     }

@@ -168,8 +168,12 @@ TestCase {
         fakeCallLog.clear()
         mouseClick(child(card(view, data.row), "entryButton"))
         compare(webPages(), data.pages)
-        var menu = child(view, "cardMenu")
-        if (data.menu) {
+        // The menu is made on its first use: the other buttons make none.
+        if (!data.menu) {
+            compare(findChild(view, "cardMenu"), null)
+        } else {
+            var menu = child(view, "cardMenu")
+            verify(menu.visible)
             compare(menu.house, cpListModel.get(0).house)
             compare(menu.info, cpListModel.get(0).info)
             var button = child(card(view, data.row), "entryButton")
@@ -189,8 +193,9 @@ TestCase {
 
     function test_cardMenuEntries(data) {
         var view = createCards()
+        mouseClick(child(card(view, boundCp), "entryButton"))
         var menu = child(view, "cardMenu")
-        menu.open(100, 100, cpListModel.get(0).house, cpListModel.get(0).info)
+        tryCompare(menu, "visible", true)
         waitForRendering(menu.contentItem)
         fakeCallLog.clear()
         mouseClick(child(menu, data.entry))

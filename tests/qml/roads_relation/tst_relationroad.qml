@@ -209,17 +209,18 @@ TestCase {
             { tag: "bound intimate-friend card", click: function (view) { clickCard(view, boundFriend) } },
             { tag: "shop", click: function (view) { mouseClick(child(view, "storeLink")) } },
             { tag: "CP rules", click: function (view) { mouseClick(child(child(view, "cpIntroduce"), "ruleTips")) },
-              open: "cpIntroduce" },
+              open: "cpIntroduce", card: emptyCp },
             { tag: "intimate rules", click: function (view) { mouseClick(child(child(view, "intimateInvite"), "ruleLink")) },
-              open: "intimateInvite" }
+              open: "intimateInvite", card: emptyFriend }
         ]
     }
 
     function test_outsideTheClient(data) {
         var view = createCards()
         if (data.open) {
+            // The empty card makes its window and shows it.
+            clickCard(view, data.card)
             var window = child(view, data.open)
-            window.showAndActive()
             tryCompare(window, "visible", true)
             waitForRendering(window.contentItem)
         }

@@ -4,7 +4,10 @@
 //     the main view's index to the first frame that shows the page, on the
 //     first visit and on a revisit (after the lobby was shown again);
 //   - the room page shown at the main window's first frame, before its
-//     background build has ended: from showing it to the frame that shows it.
+//     background build has ended: from showing it to the frame that shows it;
+//     beside it, how long the request itself holds the GUI thread, when the
+//     next frame comes and the longest gap between frames until then (a
+//     page built behind a placeholder answers at once but shows later).
 // The floor: a bare page of the page area's size opened by an asynchronous
 // loader by address, from setting its source to the frame that shows it, in
 // the same run. Each figure is the median of the runs, each run a fresh
@@ -79,6 +82,44 @@ double timeToShown(QApplication &app, QQuickView &view, const std::function<void
     return ms;
 }
 
+// What showing the room page costs the user: how long the request itself
+// holds the GUI thread, the first frame after it (the window answers), the
+// frame that shows the page, and the longest gap between frames until then.
+struct Opening {
+    double returned = -1, answered = -1, shown = -1, longestGap = 0;
+};
+
+Opening openAndWatch(QApplication &app, QQuickView &view, const std::function<void()> &act,
+                     const std::function<bool()> &shown)
+{
+    Opening o;
+    Clock::time_point start, lastFrame;
+    QMetaObject::Connection swapped = QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
+        if (o.shown >= 0 || o.returned < 0)
+            return;
+        const Clock::time_point now = Clock::now();
+        o.longestGap = std::max(o.longestGap, std::chrono::duration<double, std::milli>(now - lastFrame).count());
+        lastFrame = now;
+        if (o.answered < 0)
+            o.answered = msSince(start);
+        if (shown())
+            o.shown = msSince(start);
+    }, Qt::DirectConnection);
+    start = Clock::now();
+    act();
+    o.returned = msSince(start);
+    lastFrame = start;
+    view.update();
+    QElapsedTimer wait;
+    wait.start();
+    while (o.shown < 0 && wait.elapsed() < 20000) {
+        app.processEvents(QEventLoop::AllEvents, 5);
+        view.update();
+    }
+    QObject::disconnect(swapped);
+    return o;
+}
+
 QQuickItem *child(QQuickView &view, const char *name)
 {
     return view.rootObject() ? view.rootObject()->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
@@ -90,7 +131,7 @@ bool ready(QQuickItem *loader)
 }
 
 struct Figures {
-    std::vector<double> homeFirst, homeAgain, room, bare;
+    std::vector<double> homeFirst, homeAgain, room, roomReturned, roomAnswered, roomGap, bare;
 };
 
 bool runClient(QApplication &app, Figures *f)
@@ -115,8 +156,12 @@ bool runClient(QApplication &app, Figures *f)
     view.show();
     while (!firstFrame)
         app.processEvents(QEventLoop::AllEvents, 1);
-    f->room.push_back(timeToShown(
-            app, view, [&] { mainView->setProperty("chatRoomVisible", true); }, [&] { return ready(chatRoom); }));
+    const Opening room = openAndWatch(
+            app, view, [&] { mainView->setProperty("chatRoomVisible", true); }, [&] { return ready(chatRoom); });
+    f->room.push_back(room.shown);
+    f->roomReturned.push_back(room.returned);
+    f->roomAnswered.push_back(room.answered);
+    f->roomGap.push_back(room.longestGap);
     mainView->setProperty("chatRoomVisible", false);
     settle(app, 1500);
 
@@ -171,8 +216,10 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "run %d: a window did not load\n", run + 1);
             return 1;
         }
-        std::printf("run %d: home page first %.1f ms, again %.1f ms; room page %.1f ms; bare page %.1f ms\n", run + 1,
-                    f.homeFirst.back(), f.homeAgain.back(), f.room.back(), f.bare.back());
+        std::printf("run %d: home page first %.1f ms, again %.1f ms; room page %.1f ms (request %.1f ms, first frame "
+                    "%.1f ms, longest frame gap %.1f ms); bare page %.1f ms\n",
+                    run + 1, f.homeFirst.back(), f.homeAgain.back(), f.room.back(), f.roomReturned.back(),
+                    f.roomAnswered.back(), f.roomGap.back(), f.bare.back());
         std::fflush(stdout);
     }
     const double bare = median(f.bare);
@@ -185,5 +232,8 @@ int main(int argc, char **argv)
     row("home page, first visit", median(f.homeFirst), 50);
     row("home page, revisit", median(f.homeAgain), 30);
     row("room page before its build ends", median(f.room), 100);
+    std::printf("  while it is built: the request returns in %.1f ms, the next frame comes at %.1f ms, the longest "
+                "gap between frames is %.1f ms\n",
+                median(f.roomReturned), median(f.roomAnswered), median(f.roomGap));
     return 0;
 }

@@ -343,6 +343,38 @@ private slots:
         }
         QVERIFY(frames > 1);
     }
+
+    // Entries a user clicks are animated pictures that loop, and a looping
+    // picture waits on whatever frame it reached while its view is hidden:
+    // each of their frames shows a good part of the picture.
+    void entrySeenInEveryFrame_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("red-packet entry") << QStringLiteral("chatroom/redpacket/entry_redpacket.gif");
+        QTest::newRow("treasure box, closed") << QStringLiteral("chatroom/treasurebox/box-close.apng");
+        QTest::newRow("treasure box, open") << QStringLiteral("chatroom/treasurebox/box-open.apng");
+    }
+
+    void entrySeenInEveryFrame()
+    {
+        QFETCH(QString, path);
+        QImageReader reader(QStringLiteral(":/resource/") + path);
+        QVERIFY(reader.canRead());
+        int frames = 0;
+        while (reader.canRead()) {
+            const QImage frame = reader.read().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(!frame.isNull(), qPrintable(reader.errorString()));
+            int seen = 0;
+            for (int y = 0; y < frame.height(); ++y)
+                for (int x = 0; x < frame.width(); ++x)
+                    seen += qAlpha(frame.pixel(x, y)) > 128 ? 1 : 0;
+            QVERIFY2(seen * 3 >= frame.width() * frame.height(),
+                     qPrintable(QStringLiteral("frame %1: %2 of %3 pixels seen")
+                                        .arg(frames).arg(seen).arg(frame.width() * frame.height())));
+            ++frames;
+        }
+        QVERIFY(frames > 1);
+    }
 };
 
 QTEST_MAIN(tst_Bundle)

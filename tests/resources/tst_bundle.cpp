@@ -375,6 +375,22 @@ private slots:
         }
         QVERIFY(frames > 1);
     }
+
+    // A check box's checked picture is drawn alone by the settings page's
+    // switches: it carries its box, not a bare tick beside the unchecked
+    // picture's outline.
+    void checkedPictureFillsItsBox()
+    {
+        const QImage picture = QImage(QStringLiteral(":/resource/common/checkbox_checked.png"))
+                                       .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!picture.isNull());
+        // The middle of each edge (the rounded corners aside) is the box's.
+        const QPoint edges[] = {{picture.width() / 2, 0}, {0, picture.height() / 2},
+                                {picture.width() - 1, picture.height() / 2},
+                                {picture.width() / 2, picture.height() - 1}};
+        for (const QPoint &at : edges)
+            QVERIFY2(qAlpha(picture.pixel(at)) > 200, qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+    }
 };
 
 QTEST_MAIN(tst_Bundle)

@@ -296,6 +296,10 @@ Item {
             compare(part("contentText", success.contentItem).text, "晚风")
             tryCompare(success, "visible", false, 4000)
             compare(fakeCallLog.countOf("matchHostToOrder", "BossEnterRoom"), 1)
+            // The boss is taken to the matched host's game dispatch room.
+            var asked = enterRequests()
+            compare(asked.length, 1)
+            compare(asked[0].roomId, "20210006")
         }
 
         function test_cancelledMatchingFindsNoHost() {

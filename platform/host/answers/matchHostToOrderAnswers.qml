@@ -36,8 +36,15 @@ QtObject {
     }
 
     // The fake's `BossEnterRoom`.
+    // The boss does not host it: the room offers "我要点单", not the host's
+    // dispatch button.
     function bossEnterRoom() {
-        hostAnswers.enterRoom({ roomId: _kind === 2 ? "20210007" : "20210006" })
+        var voice = _kind === 2
+        hostAnswers.enterRoom({ roomId: voice ? "20210007" : "20210006", kind: voice ? "voiceDispatch" : "dispatch",
+                                roomTitle: voice ? qsTr("声优派单厅") : qsTr("峡谷派单大厅"),
+                                roomTag: voice ? qsTr("声音") : qsTr("派单"),
+                                roomCover: voice ? "qrc:/host/sample/room_radio.png" : "qrc:/host/sample/room_game.png",
+                                onlineCount: voice ? 321 : 433, host: false })
     }
 
     function pauseMatch() {

@@ -300,6 +300,8 @@ Item {
             var asked = enterRequests()
             compare(asked.length, 1)
             compare(asked[0].roomId, "20210006")
+            compare(asked[0].kind, "dispatch")
+            verify(!asked[0].host, "the boss does not host it")
         }
 
         function test_cancelledMatchingFindsNoHost() {

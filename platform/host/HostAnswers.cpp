@@ -2,6 +2,7 @@
 
 #include "CallLog.h"
 
+#include <Panello.h>
 #include <SettingManager.h>
 
 #include <QApplication>
@@ -296,6 +297,16 @@ void HostAnswers::choose(Chooser kind, const QString &start, const QJSValue &fun
             callBack(function, QString());
     });
     connect(this, &QObject::destroyed, dialog, &QObject::deleteLater);
+    // Over the main window and above it, as every other window of the
+    // client: a dialog without a parent widget would place itself on the
+    // screen's middle and could fall behind the main window.
+    if (QWindow *main = FramelessQuickWindow::mainWindow()) {
+        dialog->adjustSize();
+        dialog->winId();
+        dialog->windowHandle()->setTransientParent(main);
+        const QRect over = main->frameGeometry();
+        dialog->move(over.x() + (over.width() - dialog->width()) / 2, over.y() + (over.height() - dialog->height()) / 2);
+    }
     dialog->open();
 }
 

@@ -18,6 +18,7 @@
 #include <NimSimTalk.h>
 
 #include <CallLog.h>
+#include <HostAnswers.h>
 #include <HostContext.h>
 #include <HostWindow.h>
 #include <ImModelLayer.h>
@@ -35,6 +36,8 @@
 #include <SessionManager.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -377,6 +380,34 @@ private slots:
             window.show();
             QCOMPARE(window.position(), expected + QPoint(30, 20));
         }
+        FramelessQuickWindow::setMainWindow(nullptr);
+    }
+
+    // The host's folder chooser (the settings page's recording folder) opens
+    // over the main window and stays above it, as the client's own windows.
+    void folderChooserOpensOverTheMainWindow()
+    {
+        FramelessQuickWindow mainWindow;
+        mainWindow.setGeometry(QRect(100, 50, 1280, 760));
+        mainWindow.show();
+        FramelessQuickWindow::setMainWindow(&mainWindow);
+        QQmlEngine engine;
+        Host::install(&engine);
+        HostAnswers *answers = HostAnswers::install(&engine);
+        QVERIFY(answers);
+        QVERIFY(QMetaObject::invokeMethod(answers, "chooseFolder", Q_ARG(QString, QDir::tempPath()),
+                                          Q_ARG(QJSValue, engine.evaluate(QStringLiteral("(function(path) {})")))));
+        QFileDialog *dialog = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            dialog = dialog ? dialog : qobject_cast<QFileDialog *>(widget);
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowHandle()->transientParent(), &mainWindow);
+        const QPoint centre = dialog->frameGeometry().center();
+        QVERIFY2(qAbs(centre.x() - mainWindow.frameGeometry().center().x()) <= 2
+                         && qAbs(centre.y() - mainWindow.frameGeometry().center().y()) <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+        dialog->reject();
         FramelessQuickWindow::setMainWindow(nullptr);
     }
 

@@ -22,6 +22,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
@@ -187,6 +188,29 @@ private slots:
         click(menu, QStringLiteral("sessionMenuEntry0"));
         QCOMPARE(messages()->rowCount(), 0);
         QVERIFY(!menu->isVisible());
+    }
+
+    // A button at the screen's right or bottom edge (a maximised window's)
+    // opens its menu or chooser on the screen, not off it.
+    void staysOnTheScreen_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("menu") << QByteArray("showMenu") << QStringLiteral("sessionMenu");
+        QTest::newRow("stickers") << QByteArray("openEmoji") << QStringLiteral("stickerChooser");
+    }
+
+    void staysOnTheScreen()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(QString, window);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QPoint corner = screen.bottomRight() - QPoint(10, 10);
+        QVERIFY(QMetaObject::invokeMethod(page(), button.constData(), Q_ARG(QVariant, corner)));
+        QQuickWindow *shown = shownWindow(window);
+        QVERIFY(shown);
+        QVERIFY2(screen.contains(shown->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown->x()).arg(shown->y()).arg(shown->width()).arg(shown->height())));
+        shown->close();
     }
 
     void pictureMessageOpensTheViewer()

@@ -343,6 +343,54 @@ private slots:
         }
         QVERIFY(frames > 1);
     }
+
+    // Entries a user clicks are animated pictures that loop, and a looping
+    // picture waits on whatever frame it reached while its view is hidden:
+    // each of their frames shows a good part of the picture.
+    void entrySeenInEveryFrame_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("red-packet entry") << QStringLiteral("chatroom/redpacket/entry_redpacket.gif");
+        QTest::newRow("treasure box, closed") << QStringLiteral("chatroom/treasurebox/box-close.apng");
+        QTest::newRow("treasure box, open") << QStringLiteral("chatroom/treasurebox/box-open.apng");
+    }
+
+    void entrySeenInEveryFrame()
+    {
+        QFETCH(QString, path);
+        QImageReader reader(QStringLiteral(":/resource/") + path);
+        QVERIFY(reader.canRead());
+        int frames = 0;
+        while (reader.canRead()) {
+            const QImage frame = reader.read().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(!frame.isNull(), qPrintable(reader.errorString()));
+            int seen = 0;
+            for (int y = 0; y < frame.height(); ++y)
+                for (int x = 0; x < frame.width(); ++x)
+                    seen += qAlpha(frame.pixel(x, y)) > 128 ? 1 : 0;
+            QVERIFY2(seen * 3 >= frame.width() * frame.height(),
+                     qPrintable(QStringLiteral("frame %1: %2 of %3 pixels seen")
+                                        .arg(frames).arg(seen).arg(frame.width() * frame.height())));
+            ++frames;
+        }
+        QVERIFY(frames > 1);
+    }
+
+    // A check box's checked picture is drawn alone by the settings page's
+    // switches: it carries its box, not a bare tick beside the unchecked
+    // picture's outline.
+    void checkedPictureFillsItsBox()
+    {
+        const QImage picture = QImage(QStringLiteral(":/resource/common/checkbox_checked.png"))
+                                       .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!picture.isNull());
+        // The middle of each edge (the rounded corners aside) is the box's.
+        const QPoint edges[] = {{picture.width() / 2, 0}, {0, picture.height() / 2},
+                                {picture.width() - 1, picture.height() / 2},
+                                {picture.width() / 2, picture.height() - 1}};
+        for (const QPoint &at : edges)
+            QVERIFY2(qAlpha(picture.pixel(at)) > 200, qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+    }
 };
 
 QTEST_MAIN(tst_Bundle)

@@ -39,8 +39,20 @@ QtObject {
             }
             _windows[url] = window
         }
+        var top = above ? y - window.height - 4 : y
+        // On the screen of the button: a menu under a button at a maximised
+        // window's right edge opens leftwards instead of off the screen.
+        var screens = Qt.application.screens
+        for (var i = 0; i < screens.length; ++i) {
+            var s = screens[i]
+            if (x >= s.virtualX && x < s.virtualX + s.width && y >= s.virtualY && y < s.virtualY + s.height) {
+                x = Math.max(s.virtualX, Math.min(x, s.virtualX + s.width - window.width))
+                top = Math.max(s.virtualY, Math.min(top, s.virtualY + s.height - window.height))
+                break
+            }
+        }
         window.x = x
-        window.y = above ? y - window.height - 4 : y
+        window.y = top
         window.show()
         window.requestActivate()
     }

@@ -31,10 +31,12 @@ public:
 
     // For the answer tables, as a QML ListModel offers them: a row's values
     // ({} past the end), the first row whose role holds value (-1 when none),
-    // and a row put in at row (clamped to the list).
+    // a row put in at row (clamped to the list) and a value of a row changed.
     Q_INVOKABLE QVariantMap get(int row) const;
     Q_INVOKABLE int indexOf(const QString &role, const QVariant &value) const { return findRow(role, value); }
     Q_INVOKABLE void insert(int row, const QVariantMap &values);
+    // A row's value changed by the outside logic (ListModel's setProperty).
+    Q_INVOKABLE void setRowValue(int row, const QString &role, const QVariant &value) { setValue(row, role, value); }
 
 signals:
     void countChanged();

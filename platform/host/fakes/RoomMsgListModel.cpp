@@ -39,7 +39,7 @@ RoomMsgListModel *sample(const char *name, QObject *parent)
     }
     if (all || which == QLatin1String("rewardMsgModel")) {
         model->appendReward(kFan,
-                            QStringLiteral("<font color=\"#FFE8E8E9\">送给</font> <font color=\"#FF16AEF0\">%1</font> <font color=\"#FFE8E8E9\">星光</font>").arg(kHost.nickName.toHtmlEscaped()),
+                            RoomMsgListModel::giftText(kHost.nickName, QStringLiteral("星光")),
                             QStringLiteral("qrc:/host/sample/diamond_level.png"), 10);
     }
     if (all) {
@@ -51,7 +51,7 @@ RoomMsgListModel *sample(const char *name, QObject *parent)
                               QStringLiteral("#FF16AEF0"));
         model->appendInOut(kGuest, QStringLiteral("进入了房间"), false);
         model->appendReward(kFan,
-                            QStringLiteral("<font color=\"#FFE8E8E9\">送给</font> <font color=\"#FF16AEF0\">%1</font> <font color=\"#FFE8E8E9\">星光</font>").arg(kHost.nickName.toHtmlEscaped()),
+                            RoomMsgListModel::giftText(kHost.nickName, QStringLiteral("星光")),
                             QStringLiteral("qrc:/host/sample/diamond_level.png"), 10);
     }
     return model;
@@ -229,6 +229,13 @@ void RoomMsgListModel::appendPureText(const QString &text, const QString &color,
     append("PureTextMsg", row);
 }
 
+QString RoomMsgListModel::giftText(const QString &toNick, const QString &giftName)
+{
+    return QStringLiteral("<font color=\"#FFE8E8E9\">送给</font> <font color=\"#FF16AEF0\">%1</font> "
+                          "<font color=\"#FFE8E8E9\">%2</font>")
+            .arg(toNick.toHtmlEscaped(), giftName.toHtmlEscaped());
+}
+
 void RoomMsgListModel::appendGift(const QString &uid, const QString &nick, const QString &avatar,
                                   const QString &toNick, const QString &giftName, const QString &giftUrl, int price)
 {
@@ -237,7 +244,7 @@ void RoomMsgListModel::appendGift(const QString &uid, const QString &nick, const
     sender.nickName = nick;
     sender.avatar = avatar;
     appendReward(sender,
-                 QStringLiteral("送给 <font color=\"#FF16AEF0\">%1</font> %2").arg(toNick.toHtmlEscaped(), giftName.toHtmlEscaped()),
+                 giftText(toNick, giftName),
                  giftUrl, price);
 }
 

@@ -137,6 +137,9 @@ public:
     void appendReward(const ChatUser &sender, const QString &textStr, const QString &giftUrl, int price);
     // A gift sent in the room, as the room logic reports it (the stand-in
     // gift box's answer): a reward row "送给 <receiver> <gift>".
+    // The rich text of a gift row: the row lends it no colour, so every part
+    // carries its own, light on the room's dark panels.
+    static QString giftText(const QString &toNick, const QString &giftName);
     Q_INVOKABLE void appendGift(const QString &uid, const QString &nick, const QString &avatar,
                                 const QString &toNick, const QString &giftName, const QString &giftUrl, int price);
     // A row of another kind (the notice kinds, RoomNoticeRows.h): kind is the

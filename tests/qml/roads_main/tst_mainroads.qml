@@ -296,6 +296,12 @@ Item {
             compare(part("contentText", success.contentItem).text, "晚风")
             tryCompare(success, "visible", false, 4000)
             compare(fakeCallLog.countOf("matchHostToOrder", "BossEnterRoom"), 1)
+            // The boss is taken to the matched host's game dispatch room.
+            var asked = enterRequests()
+            compare(asked.length, 1)
+            compare(asked[0].roomId, "20210006")
+            compare(asked[0].kind, "dispatch")
+            verify(!asked[0].host, "the boss does not host it")
         }
 
         function test_cancelledMatchingFindsNoHost() {

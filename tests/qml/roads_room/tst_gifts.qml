@@ -77,8 +77,18 @@ TestCase {
         tryVerify(function() { return Road.shown(card) })
         compare(Road.allNamed(card, "fromNickName")[0].text, mainView.userName)
         compare(GiftCountModel.comboNum, 1)
-        // The reward feed tells of it.
+        // The reward feed tells of it, every word in a colour of its own:
+        // the row lends none, and the room's panels are dark.
         compare(rewardMsgModel.rowCount(), rewards + 1)
+        var told = null
+        tryVerify(function() {
+            var rows = Road.allNamed(opened.page, "giftText").filter(function(t) {
+                return t.text.indexOf(mainView.userName) < 0 && t.text.indexOf("星星") >= 0
+            })
+            told = rows.length > 0 ? rows[rows.length - 1] : null
+            return told !== null
+        })
+        compare(told.text.replace(/<font color="#[0-9A-Fa-f]+">[^<]*<\/font>/g, "").trim(), "")
         mouseClick(send)
         compare(GiftCountModel.comboNum, 2)
         // The card leaves when no gift follows, and the room logic hears of it.

@@ -152,7 +152,11 @@ Item {
         height: 400
         anchors.centerIn: parent
         asynchronous: true
-        source: giftTreeEntry.needGuide ? "qrc:/qml/ChatRoom/Guide/GiftTreeGuidePopup.qml" : ""
+        // Switched by active, the source following: a source emptied while the
+        // page is still being built would leave the Loader asking for an empty
+        // address once it completes.
+        active: giftTreeEntry.needGuide
+        source: active ? "qrc:/qml/ChatRoom/Guide/GiftTreeGuidePopup.qml" : ""
     }
 
     Loader {
@@ -160,7 +164,8 @@ Item {
         height: 370
         anchors.centerIn: parent
         asynchronous: true
-        source: guardMission.visible ? "qrc:/qml/ChatRoom/Guard/GuardMissionFinishPopup.qml" : ""
+        active: guardMission.visible
+        source: active ? "qrc:/qml/ChatRoom/Guard/GuardMissionFinishPopup.qml" : ""
     }
 
     Loader {
@@ -168,7 +173,8 @@ Item {
         height: 300
         anchors.centerIn: parent
         asynchronous: true
-        source: newYearModel.visible ? "qrc:/qml/ChatRoom/PopupWindow/NewYearPopup.qml" : ""
+        active: newYearModel.visible
+        source: active ? "qrc:/qml/ChatRoom/PopupWindow/NewYearPopup.qml" : ""
     }
 
     Loader {
@@ -176,7 +182,8 @@ Item {
         height: 415
         anchors.centerIn: parent
         asynchronous: true
-        source: stayGodModel.visible ? "qrc:/qml/ChatRoom/Order/StayGodList.qml" : ""
+        active: stayGodModel.visible
+        source: active ? "qrc:/qml/ChatRoom/Order/StayGodList.qml" : ""
     }
 
     Loader {
@@ -184,7 +191,8 @@ Item {
         height: 290
         anchors.centerIn: parent
         asynchronous: true
-        source: voiceGuideModel.isVisible ? "qrc:/qml/ChatRoom/Voice/VoiceOrderGuide.qml" : ""
+        active: voiceGuideModel.isVisible
+        source: active ? "qrc:/qml/ChatRoom/Voice/VoiceOrderGuide.qml" : ""
     }
 
     Loader {
@@ -192,7 +200,8 @@ Item {
         height: 289
         anchors.centerIn: parent
         asynchronous: true
-        source: globalImNotify.voiceVisible ? "qrc:/qml/ChatRoom/Voice/VoiceOrderReceive.qml" : ""
+        active: globalImNotify.voiceVisible
+        source: active ? "qrc:/qml/ChatRoom/Voice/VoiceOrderReceive.qml" : ""
     }
 
     // Loaded for the page's whole life once the music logic is set; the
@@ -202,25 +211,28 @@ Item {
 
         property var model: MusicLogicHandler
 
-        source: model !== undefined && model !== null
-                ? "qrc:/qml/ChatRoom/LeftArea/MusicPlayer/MusicPlayer.qml" : ""
+        active: model !== undefined && model !== null
+        source: active ? "qrc:/qml/ChatRoom/LeftArea/MusicPlayer/MusicPlayer.qml" : ""
     }
 
     Loader {
         id: gameOrderBill
 
-        source: HvlChatroomQmlModel.isDispatch ? "qrc:/qml/ChatRoom/Voice/GameOrderBillView.qml" : ""
+        active: HvlChatroomQmlModel.isDispatch
+        source: active ? "qrc:/qml/ChatRoom/Voice/GameOrderBillView.qml" : ""
     }
 
     Loader {
         asynchronous: true
-        source: sendRedPacket.visible ? "qrc:/qml/ChatRoom/RedPacket/SendRedPacket.qml" : ""
+        active: sendRedPacket.visible
+        source: active ? "qrc:/qml/ChatRoom/RedPacket/SendRedPacket.qml" : ""
     }
 
     Loader {
         anchors.centerIn: parent
         asynchronous: true
-        source: orderSongModel.visible ? "qrc:/qml/ChatRoom/SingList/OrderSong.qml" : ""
+        active: orderSongModel.visible
+        source: active ? "qrc:/qml/ChatRoom/SingList/OrderSong.qml" : ""
     }
 
     UserPendantList {
@@ -232,23 +244,28 @@ Item {
 
         x: 16
         y: 55
-        source: HvlChatroomQmlModel.isDispatch ? "qrc:/qml/ChatRoom/LeftArea/CategoryPanel.qml" : ""
+        active: HvlChatroomQmlModel.isDispatch
+        source: active ? "qrc:/qml/ChatRoom/LeftArea/CategoryPanel.qml" : ""
     }
 
     Loader {
         anchors.fill: parent
-        source: HvlChatroomQmlModel.isDispatch ? "qrc:/qml/ChatRoom/DispatchNoob/NoobGuidance.qml" : ""
+        active: HvlChatroomQmlModel.isDispatch
+        source: active ? "qrc:/qml/ChatRoom/DispatchNoob/NoobGuidance.qml" : ""
     }
 
     Loader {
-        source: HvlChatroomQmlModel.isPersonal ? "qrc:/qml/ChatRoom/PopupWindow/CreatePremade.qml" : ""
+        active: HvlChatroomQmlModel.isPersonal
+        source: active ? "qrc:/qml/ChatRoom/PopupWindow/CreatePremade.qml" : ""
     }
 
     Loader {
-        source: HvlChatroomQmlModel.isBlindate ? "qrc:/qml/ChatRoom/PopupWindow/SelectBlindTime.qml" : ""
+        active: HvlChatroomQmlModel.isBlindate
+        source: active ? "qrc:/qml/ChatRoom/PopupWindow/SelectBlindTime.qml" : ""
     }
 
     Loader {
-        source: HvlChatroomQmlModel.isBlindate ? "qrc:/qml/ChatRoom/PopupWindow/BlindPKResult.qml" : ""
+        active: HvlChatroomQmlModel.isBlindate
+        source: active ? "qrc:/qml/ChatRoom/PopupWindow/BlindPKResult.qml" : ""
     }
 }

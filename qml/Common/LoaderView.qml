@@ -7,5 +7,11 @@ Loader {
     property var sources: []
     property int currentIndex: 0
 
-    source: sources && currentIndex >= 0 && currentIndex < sources.length ? sources[currentIndex] : ""
+    // Switched by active: a source emptied while the view is still being
+    // built would leave the Loader asking for an empty address once done.
+    readonly property string documentUrl: sources && currentIndex >= 0 && currentIndex < sources.length
+                                          ? sources[currentIndex] : ""
+
+    active: documentUrl !== ""
+    source: documentUrl
 }

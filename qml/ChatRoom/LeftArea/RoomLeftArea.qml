@@ -141,6 +141,10 @@ Item {
 
         anchors.fill: parent
         asynchronous: true
-        source: blindPKModel.animVisible ? "qrc:/qml/ChatRoom/PopupWindow/BlindPKPairs.qml" : ""
+        // Switched by active, the source following: a source emptied while the
+        // page is still being built would leave the Loader asking for an empty
+        // address once it completes.
+        active: blindPKModel.animVisible
+        source: active ? "qrc:/qml/ChatRoom/PopupWindow/BlindPKPairs.qml" : ""
     }
 }

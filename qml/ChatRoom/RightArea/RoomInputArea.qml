@@ -483,7 +483,11 @@ Rectangle {
         Loader {
             objectName: "guardEntry"
             Layout.fillHeight: true
-            source: HvlChatroomQmlModel.isRadio ? "qrc:/qml/ChatRoom/Guard/GuardTagEntry.qml" : ""
+            // Switched by active, the source following: a source emptied while the
+            // page is still being built would leave the Loader asking for an empty
+            // address once it completes.
+            active: HvlChatroomQmlModel.isRadio
+            source: active ? "qrc:/qml/ChatRoom/Guard/GuardTagEntry.qml" : ""
         }
 
         Item {

@@ -390,7 +390,11 @@ Item {
         anchors.topMargin: 93
         anchors.right: parent.right
         anchors.rightMargin: 16
-        source: RoomRightQmlModel.showSingEntry ? "qrc:/qml/ChatRoom/SingList/SingListEntry.qml" : ""
+        // Switched by active, the source following: a source emptied while the
+        // page is still being built would leave the Loader asking for an empty
+        // address once it completes.
+        active: RoomRightQmlModel.showSingEntry
+        source: active ? "qrc:/qml/ChatRoom/SingList/SingListEntry.qml" : ""
     }
 
     CommonButton {
@@ -539,7 +543,8 @@ Item {
         anchors.topMargin: 77
         anchors.right: parent.right
         anchors.rightMargin: 16
-        source: HvlChatroomQmlModel.isDispatch ? "qrc:/qml/ChatRoom/Order/OrderInfoEntry.qml" : ""
+        active: HvlChatroomQmlModel.isDispatch
+        source: active ? "qrc:/qml/ChatRoom/Order/OrderInfoEntry.qml" : ""
     }
 
     Connections {

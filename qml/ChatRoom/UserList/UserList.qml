@@ -32,8 +32,15 @@ Item {
         delegate: Loader {
             id: row
 
-            source: model.type === 1 ? "qrc:/qml/ChatRoom/UserList/WaitItem.qml"
-                  : model.type === 2 ? "qrc:/qml/ChatRoom/UserList/OnlineItem.qml" : ""
+            // Switched by active, the source following: a source emptied while the
+            // page is still being built would leave the Loader asking for an empty
+            // address once it completes.
+            readonly property string documentUrl:
+                model.type === 1 ? "qrc:/qml/ChatRoom/UserList/WaitItem.qml"
+                : model.type === 2 ? "qrc:/qml/ChatRoom/UserList/OnlineItem.qml" : ""
+
+            active: documentUrl !== ""
+            source: documentUrl
 
             // Bound, so a changed row or a moved index reaches the view.
             onLoaded: {

@@ -117,9 +117,16 @@ AutoCloseAWindow {
                     objectName: "stateView"
                     anchors.bottom: parent.bottom
                     visible: main.gameState === 0 || main.gameState === 1
-                    source: main.gameState === 0 ? "qrc:/qml/ChatRoom/Game/guess/GameRule.qml"
-                          : main.gameState === 1 ? "qrc:/qml/ChatRoom/Game/guess/ChooseWords.qml"
-                          : ""
+                    // Switched by active, the source following: a source emptied while the
+                    // page is still being built would leave the Loader asking for an empty
+                    // address once it completes.
+                    readonly property string documentUrl:
+                        main.gameState === 0 ? "qrc:/qml/ChatRoom/Game/guess/GameRule.qml"
+                        : main.gameState === 1 ? "qrc:/qml/ChatRoom/Game/guess/ChooseWords.qml"
+                        : ""
+
+                    active: documentUrl !== ""
+                    source: documentUrl
                 }
             }
 

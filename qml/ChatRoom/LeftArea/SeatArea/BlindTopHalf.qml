@@ -176,7 +176,11 @@ Item {
             height: 66
             asynchronous: true
             visible: status === Loader.Ready
-            source: templateModel.isPKModel ? "qrc:/qml/ChatRoom/LeftArea/SeatArea/BlindPkProgress.qml" : ""
+            // Switched by active, the source following: a source emptied while the
+            // page is still being built would leave the Loader asking for an empty
+            // address once it completes.
+            active: templateModel.isPKModel
+            source: active ? "qrc:/qml/ChatRoom/LeftArea/SeatArea/BlindPkProgress.qml" : ""
         }
     }
 }

@@ -48,11 +48,17 @@ Item {
         id: seatTempLate
         objectName: "seatTemplate"
         anchors.horizontalCenter: parent.horizontalCenter
-        source: {
+        // Switched by active, the source following: a source emptied while the
+        // page is still being built would leave the Loader asking for an empty
+        // address once it completes.
+        readonly property string documentUrl: {
             var name = root.templateName(RoomSeatAreaModel.tempType, RoomSeatAreaModel.playType,
                                          RoomSeatAreaModel.functionCode)
             return name === "" ? "" : "qrc:/qml/ChatRoom/LeftArea/SeatArea/" + name + ".qml"
         }
+
+        active: documentUrl !== ""
+        source: documentUrl
     }
 
     NobleBarrageView {
@@ -172,7 +178,8 @@ Item {
         objectName: "giftTreeLoader"
         anchors.right: parent.right
         anchors.rightMargin: 5
-        source: HvlChatroomQmlModel.isPersonal ? "qrc:/qml/ChatRoom/LeftArea/ManyEntry/GiftTreeEntry.qml" : ""
+        active: HvlChatroomQmlModel.isPersonal
+        source: active ? "qrc:/qml/ChatRoom/LeftArea/ManyEntry/GiftTreeEntry.qml" : ""
     }
 
     Connections {

@@ -207,10 +207,16 @@ Rectangle {
                 id: roomModeWindow
                 objectName: "roomModeWindow"
 
-                source: HvlChatroomQmlModel.isPersonal
+                // Switched by active, the source following: a source emptied while the
+                // page is still being built would leave the Loader asking for an empty
+                // address once it completes.
+                readonly property string documentUrl: HvlChatroomQmlModel.isPersonal
                         ? "qrc:/qml/ChatRoom/PopupWindow/SwitchPersonalMode.qml"
                         : HvlChatroomQmlModel.isBlindate
                           ? "qrc:/qml/ChatRoom/PopupWindow/SwitchBlindMode.qml" : ""
+
+                active: documentUrl !== ""
+                source: documentUrl
             }
         }
 
@@ -295,13 +301,15 @@ Rectangle {
         id: voiceOrderWindow
         objectName: "voiceOrderWindow"
 
-        source: HvlChatroomQmlModel.isDispatch ? "qrc:/qml/ChatRoom/Voice/PushVoiceOrderView.qml" : ""
+        active: HvlChatroomQmlModel.isDispatch
+        source: active ? "qrc:/qml/ChatRoom/Voice/PushVoiceOrderView.qml" : ""
     }
 
     Loader {
         id: orderWindow
         objectName: "orderWindow"
 
-        source: HvlChatroomQmlModel.isDispatch ? "qrc:/qml/ChatRoom/Order/PushOrderView.qml" : ""
+        active: HvlChatroomQmlModel.isDispatch
+        source: active ? "qrc:/qml/ChatRoom/Order/PushOrderView.qml" : ""
     }
 }

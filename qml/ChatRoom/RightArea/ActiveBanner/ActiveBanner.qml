@@ -86,7 +86,14 @@ Item {
             property var proViewModel: main.bannerModel
 
             objectName: "page" + index
-            source: model.type >= 0 && model.type < main.pageSources.length ? main.pageSources[model.type] : ""
+            // Switched by active, the source following: a source emptied while the
+            // page is still being built would leave the Loader asking for an empty
+            // address once it completes.
+            readonly property string documentUrl: model.type >= 0 && model.type < main.pageSources.length
+                                                  ? main.pageSources[model.type] : ""
+
+            active: documentUrl !== ""
+            source: documentUrl
         }
     }
 }

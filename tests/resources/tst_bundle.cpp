@@ -315,62 +315,41 @@ private slots:
         QVERIFY2(near >= text.size() * 4, qPrintable(QStringLiteral("%1 pixels in the words' colour").arg(near)));
     }
 
-    // Pictures the views draw over their content leave most of it to show
-    // through, in every frame.
-    void overlayLetsContentShow_data()
+    // How much of every frame an animated picture covers: an overlay the
+    // views draw over their content leaves most of it to show through; an
+    // entry a user clicks loops and waits on whatever frame it reached while
+    // its view is hidden, so each of its frames shows a good part of it.
+    void frameCoverage_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("game tray shine") << QStringLiteral("chatroom/game/gameTrayBk.apng");
+        QTest::addColumn<int>("alphaAbove"); // a pixel counts when its alpha is above this
+        QTest::addColumn<double>("least");   // share of counted pixels in every frame
+        QTest::addColumn<double>("most");
+        QTest::newRow("game tray shine, an overlay") << QStringLiteral("chatroom/game/gameTrayBk.apng") << 0 << 0.0 << 0.25;
+        QTest::newRow("red-packet entry") << QStringLiteral("chatroom/redpacket/entry_redpacket.gif") << 128 << 1.0 / 3 << 1.0;
+        QTest::newRow("treasure box, closed") << QStringLiteral("chatroom/treasurebox/box-close.apng") << 128 << 1.0 / 3 << 1.0;
+        QTest::newRow("treasure box, open") << QStringLiteral("chatroom/treasurebox/box-open.apng") << 128 << 1.0 / 3 << 1.0;
     }
 
-    void overlayLetsContentShow()
+    void frameCoverage()
     {
         QFETCH(QString, path);
+        QFETCH(int, alphaAbove);
+        QFETCH(double, least);
+        QFETCH(double, most);
         QImageReader reader(QStringLiteral(":/resource/") + path);
         QVERIFY(reader.canRead());
         int frames = 0;
         while (reader.canRead()) {
             const QImage frame = reader.read().convertToFormat(QImage::Format_ARGB32);
             QVERIFY2(!frame.isNull(), qPrintable(reader.errorString()));
-            int clear = 0;
+            int counted = 0;
             for (int y = 0; y < frame.height(); ++y)
                 for (int x = 0; x < frame.width(); ++x)
-                    clear += qAlpha(frame.pixel(x, y)) == 0 ? 1 : 0;
-            QVERIFY2(clear * 4 >= frame.width() * frame.height() * 3,
-                     qPrintable(QStringLiteral("frame %1: %2 of %3 pixels clear")
-                                        .arg(frames).arg(clear).arg(frame.width() * frame.height())));
-            ++frames;
-        }
-        QVERIFY(frames > 1);
-    }
-
-    // Entries a user clicks are animated pictures that loop, and a looping
-    // picture waits on whatever frame it reached while its view is hidden:
-    // each of their frames shows a good part of the picture.
-    void entrySeenInEveryFrame_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::newRow("red-packet entry") << QStringLiteral("chatroom/redpacket/entry_redpacket.gif");
-        QTest::newRow("treasure box, closed") << QStringLiteral("chatroom/treasurebox/box-close.apng");
-        QTest::newRow("treasure box, open") << QStringLiteral("chatroom/treasurebox/box-open.apng");
-    }
-
-    void entrySeenInEveryFrame()
-    {
-        QFETCH(QString, path);
-        QImageReader reader(QStringLiteral(":/resource/") + path);
-        QVERIFY(reader.canRead());
-        int frames = 0;
-        while (reader.canRead()) {
-            const QImage frame = reader.read().convertToFormat(QImage::Format_ARGB32);
-            QVERIFY2(!frame.isNull(), qPrintable(reader.errorString()));
-            int seen = 0;
-            for (int y = 0; y < frame.height(); ++y)
-                for (int x = 0; x < frame.width(); ++x)
-                    seen += qAlpha(frame.pixel(x, y)) > 128 ? 1 : 0;
-            QVERIFY2(seen * 3 >= frame.width() * frame.height(),
-                     qPrintable(QStringLiteral("frame %1: %2 of %3 pixels seen")
-                                        .arg(frames).arg(seen).arg(frame.width() * frame.height())));
+                    counted += qAlpha(frame.pixel(x, y)) > alphaAbove ? 1 : 0;
+            const double share = double(counted) / (frame.width() * frame.height());
+            QVERIFY2(share >= least && share <= most,
+                     qPrintable(QStringLiteral("frame %1 covers %2 of the picture").arg(frames).arg(share)));
             ++frames;
         }
         QVERIFY(frames > 1);

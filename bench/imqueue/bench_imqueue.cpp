@@ -349,13 +349,15 @@ int main(int argc, char **argv)
                     [&message] { nimsim_deliver("chatroom_receive_msg", message.constData(), 0); },
                     [] { return nimsim_last_callback_ns(); }, &nimMessageUs);
         };
+        // The bare chain's receiver hears `fired` across the thread, alone.
+        const auto connectFired = [&emitter](QObject *receiver, const std::function<void()> &got) {
+            QObject::disconnect(&emitter, nullptr, nullptr, nullptr);
+            QObject::connect(&emitter, &Emitter::fired, receiver, got, Qt::QueuedConnection);
+        };
         const auto barePaths = [&](int n) {
             measureLatency(
                     n,
-                    [&emitter](QObject *receiver, const std::function<void()> &got) {
-                        QObject::disconnect(&emitter, nullptr, nullptr, nullptr);
-                        QObject::connect(&emitter, &Emitter::fired, receiver, got, Qt::QueuedConnection);
-                    },
+                    connectFired,
                     [&] {
                         startNs = nowNs();
                         emit emitter.fired(0);
@@ -363,10 +365,7 @@ int main(int argc, char **argv)
                     stamp, &bareOneHopUs);
             measureLatency(
                     n,
-                    [&emitter](QObject *receiver, const std::function<void()> &got) {
-                        QObject::disconnect(&emitter, nullptr, nullptr, nullptr);
-                        QObject::connect(&emitter, &Emitter::fired, receiver, got, Qt::QueuedConnection);
-                    },
+                    connectFired,
                     [&] {
                         startNs = nowNs();
                         worker.post([&emitter] { emit emitter.fired(0); });

@@ -44,12 +44,14 @@ bool hasMethodNamed(const QObject *object, const QByteArray &name)
 // A QML document cannot declare a function whose name starts with an
 // upper-case letter: a table answers the fake's `OnMusicBoxClicked` with
 // `onMusicBoxClicked`.
-QByteArray tableName(const QByteArray &action)
+QByteArray withFirstLetter(const QByteArray &name, bool upper)
 {
-    QByteArray name = action;
-    if (!name.isEmpty())
-        name[0] = char(QChar::toLower(ushort(uchar(name.at(0)))));
-    return name;
+    QByteArray changed = name;
+    if (!changed.isEmpty()) {
+        const ushort first = uchar(changed.at(0));
+        changed[0] = char(upper ? QChar::toUpper(first) : QChar::toLower(first));
+    }
+    return changed;
 }
 
 int actionIndex(const QObject *answers, const QByteArray &name)
@@ -69,9 +71,7 @@ bool answersMethodOf(const QObject *fake, const QByteArray &function)
 {
     if (hasMethodNamed(fake, function))
         return true;
-    QByteArray upper = function;
-    if (!upper.isEmpty())
-        upper[0] = char(QChar::toUpper(ushort(uchar(upper.at(0)))));
+    const QByteArray upper = withFirstLetter(function, true);
     return upper != function && hasMethodNamed(fake, upper);
 }
 
@@ -179,7 +179,7 @@ void HostAnswers::onCall(const QString &object, const QString &method, const QVa
             continue;
         int index = actionIndex(table.answers, method.toLatin1());
         if (index < 0 && method.at(0).isUpper())
-            index = actionIndex(table.answers, tableName(method.toLatin1()));
+            index = actionIndex(table.answers, withFirstLetter(method.toLatin1(), false));
         if (index < 0)
             continue;
         if (m_depth >= kMaxDepth) {
@@ -231,18 +231,12 @@ void HostAnswers::after(int ms, const QJSValue &function)
         report(QStringLiteral("answers: after() needs a function"));
         return;
     }
-    QTimer::singleShot(ms, this, [this, function] {
-        QJSValue callable = function;
-        const QJSValue result = callable.call();
-        if (result.isError())
-            report(QStringLiteral("answers: %1 (line %2)")
-                           .arg(result.toString(), result.property(QStringLiteral("lineNumber")).toString()));
-    });
+    QTimer::singleShot(ms, this, [this, function] { callBack(function); });
 }
 
-void HostAnswers::callBack(QJSValue function, const QString &path)
+void HostAnswers::callBack(QJSValue function, const QJSValueList &args)
 {
-    const QJSValue result = function.call({QJSValue(path)});
+    const QJSValue result = function.call(args);
     if (result.isError())
         report(QStringLiteral("answers: %1 (line %2)")
                        .arg(result.toString(), result.property(QStringLiteral("lineNumber")).toString()));
@@ -266,7 +260,7 @@ void HostAnswers::choose(Chooser kind, const QString &start, const QJSValue &fun
     }
     if (m_dialogAnswer.isValid()) {
         const QString answer = m_dialogAnswer.toString();
-        QTimer::singleShot(0, this, [this, function, answer] { callBack(function, answer); });
+        QTimer::singleShot(0, this, [this, function, answer] { callBack(function, {QJSValue(answer)}); });
         return;
     }
     if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
@@ -290,11 +284,11 @@ void HostAnswers::choose(Chooser kind, const QString &start, const QJSValue &fun
     auto done = std::make_shared<bool>(false);
     connect(dialog, &QFileDialog::fileSelected, this, [this, function, done](const QString &path) {
         *done = true;
-        callBack(function, path);
+        callBack(function, {QJSValue(path)});
     });
     connect(dialog, &QFileDialog::rejected, this, [this, function, done] {
         if (!*done)
-            callBack(function, QString());
+            callBack(function, {QJSValue(QString())});
     });
     connect(this, &QObject::destroyed, dialog, &QObject::deleteLater);
     // Over the main window and above it, as every other window of the

@@ -112,7 +112,8 @@ private:
     HostAnswers(QQmlEngine *engine, QQmlContext *context);
     void load(const QString &folder);
     void report(const QString &text);
-    void callBack(QJSValue function, const QString &path);
+    // Calls a table's function; a throw is a problem.
+    void callBack(QJSValue function, const QJSValueList &args = {});
     enum class Chooser { Picture, Folder };
     void choose(Chooser kind, const QString &start, const QJSValue &function);
     void onCall(const QString &object, const QString &method, const QVariantList &args);

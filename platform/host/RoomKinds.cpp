@@ -131,21 +131,21 @@ QVariantList makeSeats(QQmlContext *context, QObject *templateModel, const Kind 
         myAvatar = view->property("avatarUrl").toString();
     }
     QQmlComponent component(context->engine(), QUrl(kSeatDocument));
-    for (const Seat &spec : kind.seats) {
+    for (const Seat &sample : kind.seats) {
         QObject *seat = component.beginCreate(context);
         if (!seat) {
             qWarning("room kinds: %s", qPrintable(component.errorString()));
             break;
         }
-        const bool me = qstrcmp(spec.nick, "me") == 0;
-        const bool taken = me || *spec.nick;
+        const bool me = qstrcmp(sample.nick, "me") == 0;
+        const bool taken = me || *sample.nick;
         seat->setProperty("seatState", taken ? 1 : 0);
-        seat->setProperty("seatNick", me ? myNick : QString::fromUtf8(spec.nick));
-        seat->setProperty("avaImage", me ? myAvatar : QString::fromLatin1(spec.avatar));
-        seat->setProperty("seatNo", QString::fromUtf8(spec.seatNo));
-        seat->setProperty("seatEmptyDesc", QString::fromUtf8(spec.emptyDesc));
-        seat->setProperty("seatUI", spec.seatUI);
-        seat->setProperty("type", spec.type);
+        seat->setProperty("seatNick", me ? myNick : QString::fromUtf8(sample.nick));
+        seat->setProperty("avaImage", me ? myAvatar : QString::fromLatin1(sample.avatar));
+        seat->setProperty("seatNo", QString::fromUtf8(sample.seatNo));
+        seat->setProperty("seatEmptyDesc", QString::fromUtf8(sample.emptyDesc));
+        seat->setProperty("seatUI", sample.seatUI);
+        seat->setProperty("type", sample.type);
         component.completeCreate();
         seat->setParent(templateModel);
         seat->setObjectName(QStringLiteral("kindSeat"));

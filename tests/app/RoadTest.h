@@ -37,8 +37,10 @@ protected:
         return true;
     }
 
-    // What a test undoes before the view goes (the derived test's own).
+    // What a test undoes before the view goes, and what it sets before each
+    // case (the derived test's own).
     virtual void tearDown() {}
+    virtual void prepareCase() {}
 
     QObject *contextObject(const char *name) const { return road::contextObject(m_view->engine(), name); }
 
@@ -60,6 +62,7 @@ private slots:
         nimsim_reset();
         CallLog::instance()->clear();
         m_warnings.clear();
+        prepareCase();
     }
 
     void cleanup() { QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n')))); }

@@ -12,7 +12,7 @@
 #include <RoomChatLogic.h>
 #include <RoomMsgListModel.h>
 
-#include "RoadFixture.h"
+#include "RoadTest.h"
 
 #include <QApplication>
 #include <QQmlContext>
@@ -37,14 +37,11 @@ RoomChatLogic::Room me()
 
 using road::compact;
 
-class tst_ChatRoad : public QObject
+class tst_ChatRoad : public road::RoadTest
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QQuickView *m_view = nullptr;
     RoomChatLogic *m_logic = nullptr;
-    QStringList m_warnings;
 
     QQuickItem *item(const char *name) const
     {
@@ -87,15 +84,13 @@ class tst_ChatRoad : public QObject
         QCOMPARE(fieldText(), text);
     }
 
+protected:
+    void prepareCase() override { item("inputEdit")->setProperty("text", QString()); }
+
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(m_dir.isValid());
-        registerQmlTypes();
-        IM::ins()->Init(ImSdkType::Nim, ImEnv(0), m_dir.path() + QStringLiteral("/log/NIM/"));
-
-        m_view = road::newHostView(this, &m_warnings);
+        QVERIFY(startClient());
         m_view->rootContext()->contextProperty(QStringLiteral("mainView")).value<QObject *>()->setProperty(
                 "chatRoomVisible", true);
 
@@ -114,23 +109,6 @@ private slots:
         m_view->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(m_view));
     }
-
-    void cleanupTestCase()
-    {
-        delete m_view;
-        m_view = nullptr;
-        IM::ins()->Uninit();
-    }
-
-    void init()
-    {
-        nimsim_reset();
-        CallLog::instance()->clear();
-        m_warnings.clear();
-        item("inputEdit")->setProperty("text", QString());
-    }
-
-    void cleanup() { QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n')))); }
 
     void sentAfterTheAcknowledgement_data()
     {

@@ -328,7 +328,7 @@ QObject *HostAnswers::table(const QString &name) const
     return nullptr;
 }
 
-QObject *HostAnswers::openWindow(const QString &name)
+QObject *HostAnswers::madeWindow(const QString &name)
 {
     QObject *window = m_windows.value(name);
     if (!window && m_context) {
@@ -341,6 +341,12 @@ QObject *HostAnswers::openWindow(const QString &name)
         window->setParent(this);
         m_windows.insert(name, window);
     }
+    return window;
+}
+
+QObject *HostAnswers::openWindow(const QString &name)
+{
+    QObject *window = madeWindow(name);
     if (!window)
         return nullptr;
     if (window->metaObject()->indexOfMethod("showAndActive()") >= 0)

@@ -89,6 +89,9 @@ public:
     // qrc:/host/windows/): made on first use and kept, then shown and
     // activated. Returns it (null, and a problem, when it cannot be made).
     Q_INVOKABLE QObject *openWindow(const QString &name);
+    // That window, made on first use and kept, not shown (a table that
+    // places it first).
+    Q_INVOKABLE QObject *madeWindow(const QString &name);
     // That window if it was opened once, else null (tests).
     Q_INVOKABLE QObject *window(const QString &name) const { return m_windows.value(name); }
 

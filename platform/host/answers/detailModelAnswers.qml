@@ -5,14 +5,12 @@ import QtQuick 2.12
 // chosen picture, sticker or gift goes out through the im library
 // (imModelLayer, the host's model layer).
 QtObject {
-    property var _windows: ({})
-
     function showMenu(point) {
-        _open("windows/SessionMenu.qml", point.x, point.y)
+        _open("SessionMenu", point.x, point.y)
     }
 
     function openEmoji(point) {
-        _open("windows/StickerChooser.qml", point.x, point.y, true)
+        _open("StickerChooser", point.x, point.y, true)
     }
 
     function openImageSelect(point) {
@@ -23,22 +21,16 @@ QtObject {
     }
 
     function openGift(point) {
-        _open("windows/GiftChooser.qml", point.x, point.y, true)
+        _open("GiftChooser", point.x, point.y, true)
     }
 
-    // One window of each kind, made on first use; above: it opens over the
-    // point (the buttons under the input), else under it (the header's menu).
-    function _open(url, x, y, above) {
-        var window = _windows[url]
-        if (!window) {
-            var component = Qt.createComponent(url)
-            window = component.createObject(null)
-            if (!window) {
-                console.warn(component.errorString())
-                return
-            }
-            _windows[url] = window
-        }
+    // The host's window of that name (platform/host/windows/), made on first
+    // use; above: it opens over the point (the buttons under the input), else
+    // under it (the header's menu).
+    function _open(name, x, y, above) {
+        var window = hostAnswers.madeWindow(name)
+        if (!window)
+            return
         var top = above ? y - window.height - 4 : y
         // On the screen of the button: a menu under a button at a maximised
         // window's right edge opens leftwards instead of off the screen.

@@ -11,8 +11,9 @@ Rectangle {
 
     // The embedded coin pay window reads the payment state by this name.
     property string orderpaystatus: itemData.payStatus
-    // Bound to the row below: sigBalanceStatus sets it by assignment.
-    property string orderbalanceStatus
+    // The row's balance state, until sigBalanceStatus sets another; after
+    // that only a change of the row's own state is taken (see `row` below).
+    property string orderbalanceStatus: itemData.balanceStatus
     property string ordercontractId: itemData.contractId
 
     function pay() {
@@ -180,12 +181,16 @@ Rectangle {
         objectName: "coinPay"
     }
 
-    // Follows the row again whenever the row changes, also after
-    // sigBalanceStatus set it.
-    Binding {
-        target: root
-        property: "orderbalanceStatus"
-        value: itemData.balanceStatus
+    // The list reads a row again whenever any of its roles changes; a row
+    // read again that still carries the old balance state must not undo
+    // what sigBalanceStatus set. A string property notifies only when its
+    // value changes.
+    QtObject {
+        id: row
+
+        property string balanceStatus: itemData.balanceStatus
+
+        onBalanceStatusChanged: root.orderbalanceStatus = balanceStatus
     }
 
     Connections {

@@ -120,11 +120,12 @@ Rectangle {
     }
 
     // The fields hold the user's edits over the stored values, which the
-    // model does not announce again: they are put back here.
+    // model does not announce again: they are put back here, bound again,
+    // so a later change of the stored values still shows.
     function cancel() {
         viewModel.reset()
-        nicknameField.text = viewModel.userName
-        signField.text = viewModel.sign
+        nicknameField.text = Qt.binding(function() { return viewModel.userName })
+        signField.text = Qt.binding(function() { return viewModel.sign })
         showBirthday()
         modified = false
     }

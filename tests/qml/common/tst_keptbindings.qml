@@ -4,6 +4,7 @@ import "qrc:/qml/IM/sessionList"
 import "qrc:/qml/MainSpace/BossOrderRecord"
 import "qrc:/qml/ChatRoom/PopupWindow"
 import "qrc:/qml/MainSpace/SearchPage"
+import "qrc:/qml/MainSpace/HomePage"
 
 // Views that show a model value and let the user act on it: after the user's
 // action the view still follows the model (act, then change the model, then
@@ -33,6 +34,15 @@ Item {
         id: summonComponent
 
         CreatePremade {}
+    }
+
+    Component {
+        id: profileEditorComponent
+
+        UserInfoModifyView {
+            width: 1280
+            height: 800
+        }
     }
 
     // The found users, on rows a test can change (the list's fake answers
@@ -151,6 +161,30 @@ Item {
         function payData(balance) {
             return { contractId: "C1", payStatus: "1", balanceStatus: balance, bossUid: "20002", orderPrice: "240",
                      zvBalance: "500", diamondBalance: "1200", payTalenter: talentRows }
+        }
+
+        // A boss-pay card in the feed, its row waiting for payment ("1").
+        function payCard() {
+            var host = createTemporaryObject(feedRowComponent, scene)
+            verify(host !== null)
+            host.row.itemData = payData("1")
+            host.row.source = "qrc:/qml/ChatRoom/MsgList/BossPayMsg.qml"
+            compare(host.row.status, Loader.Ready)
+            return host
+        }
+
+        function balanceSignal(host) {
+            PushVoiceQmlModel.sigBalanceStatus("C1", "0")
+            compare(host.row.item.orderbalanceStatus, "0")
+        }
+
+        // Types over the field's text, as a user does.
+        function typeInto(field, text) {
+            field.forceActiveFocus()
+            field.selectAll()
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text[i])
+            compare(field.text, text)
         }
 
         function init() {
@@ -349,23 +383,52 @@ Item {
                     check: function(card) { verify(!part(card, "followButton").checked) }
                 },
                 {
-                    tag: "order confirmation's balance, after sigBalanceStatus",
+                    tag: "profile editor's nickname and signature, after cancel",
                     make: function() {
-                        var host = createTemporaryObject(feedRowComponent, scene)
-                        verify(host !== null)
-                        host.row.itemData = payData("1")
-                        host.row.source = "qrc:/qml/ChatRoom/MsgList/BossPayMsg.qml"
-                        compare(host.row.status, Loader.Ready)
-                        return host
+                        var editor = createTemporaryObject(profileEditorComponent, scene)
+                        verify(editor !== null)
+                        waitForRendering(editor)
+                        return editor
                     },
-                    act: function(host) {
-                        PushVoiceQmlModel.sigBalanceStatus("C1", "0")
-                        compare(host.row.item.orderbalanceStatus, "0")
+                    act: function(editor) {
+                        typeInto(part(editor, "nicknameField"), "Wind")
+                        typeInto(part(editor, "signField"), "Hello")
+                        mouseClick(part(editor, "cancelButton"))
+                        compare(part(editor, "nicknameField").text, "林间小鹿")
+                        compare(part(editor, "signField").text, "唱歌的时候最快乐")
                     },
+                    change: function(editor) {
+                        var model = part(editor, "viewModel")
+                        model.userName = "山间小鹿"
+                        model.sign = "今天也想唱歌"
+                    },
+                    check: function(editor) {
+                        compare(part(editor, "nicknameField").text, "山间小鹿")
+                        compare(part(editor, "signField").text, "今天也想唱歌")
+                        verify(!part(editor, "saveButton").enabled, "the model's own values are no edit")
+                    }
+                },
+                {
+                    tag: "order confirmation's balance, after sigBalanceStatus",
+                    make: payCard,
+                    act: balanceSignal,
                     change: function(host) { host.row.itemData = payData("2") },
                     check: function(host) {
                         compare(host.row.item.orderbalanceStatus, "2")
                         compare(part(host.row.item, "payButton").textStr, "确认支付")
+                    }
+                },
+                {
+                    // The list reads a row again whenever any of its roles
+                    // changes: the old balance it still carries is no news.
+                    tag: "order confirmation's balance from sigBalanceStatus, after the row is read again",
+                    make: payCard,
+                    act: balanceSignal,
+                    change: function(host) { host.row.itemData = payData("1") },
+                    check: function(host) {
+                        compare(host.row.item.orderbalanceStatus, "0")
+                        compare(part(host.row.item, "payButton").textStr, "立即充值")
+                        verify(part(host.row.item, "shortage").visible)
                     }
                 }
             ]

@@ -31,8 +31,11 @@ Item {
                 stayTimer.restart()
                 return
             }
-            // Whatever is on show gives way: two runs never overlap.
-            root.stopRun()
+            // A fly-in under way goes on (start() leaves a running one be);
+            // the stay and the fly-out of a banner already in place give way,
+            // so the old run never leaves the new banner mid-flight.
+            stayTimer.stop()
+            outAnimation.stop()
             root.visible = true
             aircraftBannerView.visible = true
             inAnimation.start()

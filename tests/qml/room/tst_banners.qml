@@ -16,6 +16,7 @@ TestCase {
     Component { id: activeBanner; ActiveBanner {} }
     Component { id: treasure; TreasurePacketEntry {} }
     Component { id: redPacket; RedPacketEntry {} }
+    Component { id: spyComponent; SignalSpy {} }
 
     ListModel {
         id: pages
@@ -118,6 +119,47 @@ TestCase {
         tryCompare(fakeCallLog, "count", 1, 3000)
         wait(100)
         compare(nextTasks(), 1)
+    }
+
+    // A new banner while one is on its way: a fly-in under way goes on (the
+    // banner is not thrown back to the right edge); the user's own gift, and
+    // any banner once the fly-in is over, starts a fresh fly-in, and the stay
+    // and the fly-out of the old run never run beside it.
+    function test_startNewDuringARun_data() {
+        return [
+            { tag: "a combo while flying in", phase: "in", self: false, combo: true, flies: 1 },
+            { tag: "another gift while flying in", phase: "in", self: false, combo: false, flies: 1 },
+            { tag: "the own gift while flying in", phase: "in", self: true, combo: false, flies: 2 },
+            { tag: "another gift while staying", phase: "stay", self: false, combo: false, flies: 2 },
+            { tag: "another gift while flying out", phase: "out", self: false, combo: false, flies: 2 }
+        ]
+    }
+
+    function test_startNewDuringARun(data) {
+        if (data.phase === "out")
+            AircraftBannerModel.aircraftStayTime = 0
+        var view = createTemporaryObject(aircraft, testCase.parent)
+        var inAnimation = child(view, "inAnimation")
+        var stay = child(view, "stayTimer")
+        var out = child(view, "outAnimation")
+        var flyIns = createTemporaryObject(spyComponent, testCase, { target: inAnimation, signalName: "started" })
+        AircraftBannerModel.startNew(false, false)
+        compare(flyIns.count, 1)
+        if (data.phase !== "in")
+            inAnimation.complete()
+        if (data.phase === "stay")
+            verify(stay.running)
+        if (data.phase === "out")
+            tryVerify(function() { return out.running }, 5000)
+        verify(view.visible)
+
+        AircraftBannerModel.startNew(data.self, data.combo)
+        compare(flyIns.count, data.flies)
+        verify(inAnimation.running)
+        compare(stay.running, false)
+        compare(out.running, false)
+        verify(view.visible)
+        verify(child(view, "aircraftBannerView").visible)
     }
 
     function test_roomUpdateHidesWithoutAskingForMore_data() {

@@ -15,10 +15,6 @@ BaseWindow {
     property int abandonId: -1
     property string abandonText
 
-    // Giving an order up needs one of its sub-reasons: without one, nothing
-    // may be sent, and no other reason is sent in its place.
-    readonly property bool canConfirm: reasonId !== null && (reasonId !== 1 || abandonId !== -1)
-
     function showAndActive() {
         show()
         requestActivate()
@@ -34,6 +30,9 @@ BaseWindow {
         abandonOption.checked = false
     }
 
+    // Giving an order up needs one of its sub-reasons: without one nothing
+    // is sent (no other reason in its place) and the window stays open on
+    // the default choice.
     function confirm() {
         if (reasonId !== null && reasonId !== undefined) {
             if (reasonId !== 1) {
@@ -179,7 +178,6 @@ BaseWindow {
         width: 68
         height: 32
         anchors.horizontalCenter: parent.horizontalCenter
-        enabled: mainWindow.canConfirm
         textStr: qsTr("确定")
         recRadius: 16
         borderWidth: 0

@@ -434,21 +434,26 @@ TestCase {
     }
 
     // Giving up without saying why must not end the dispatch with a reason
-    // the host never chose.
+    // the host never chose: "确定" sends nothing, the window stays, and the
+    // choice is back on "用户已打赏下单".
     function test_abandonNeedsSubReason(data) {
         var window = createWindow(twins[data.twin].reasons)
         mouseClick(child(window, "reasonAbandon"))
         compare(child(window, "abandonReasons").visible, true)
         var confirm = child(window, "confirmButton")
-        compare(confirm.enabled, false)
+        compare(confirm.enabled, true)
         mouseClick(confirm)
-        window.confirm()
         compare(fakeCallLog.countOf(twins[data.twin].model, "sendStopReason"), 0)
         compare(window.visible, true)
         compare(window.reasonId, 3)
+        compare(window.abandonId, -1)
         compare(child(window, "reasonPaid").checked, true)
-        compare(confirm.enabled, true)
-        window.hide()
+        compare(child(window, "reasonAbandon").checked, false)
+        compare(child(window, "abandonReasons").visible, false)
+        // The next confirmation sends the choice shown.
+        mouseClick(confirm)
+        compare(callsOf(twins[data.twin].model, "sendStopReason"), [[3, null, -1]])
+        compare(window.visible, false)
     }
 
     function test_stopOrder_data() {

@@ -1,8 +1,8 @@
 import QtQml 2.12
 
 // The buyer's complaint or appeal about one order (the buyer's order
-// window's pages 3 and 4). Like the outside logic, it keeps what the form
-// reports, so the detail and the form show the same data.
+// window's pages 3 and 4). What the outside logic keeps of the form's edits
+// is its answer table's (complaintAndAppealModelAnswers.qml).
 QtObject {
     property string title: "投诉处理中"
     property string subTitle: "平台将在3个工作日内处理你的投诉"
@@ -24,12 +24,10 @@ QtObject {
 
     function onCurReasonChanged(text) {
         fakeCallLog.record("complaintAndAppealModel", "onCurReasonChanged", [text])
-        curReasonText = text
     }
 
     function onCurRemarkChanged(text) {
         fakeCallLog.record("complaintAndAppealModel", "onCurRemarkChanged", [text])
-        curRemark = text
     }
 
     // The demo has no file dialog: a free slot takes a sample picture, a

@@ -9,11 +9,18 @@ Item {
     id: root
 
     readonly property int maxLength: 140
+    // The form stands: from now on every change of the reason and the
+    // description is the user's or the model's news, reported even when it
+    // comes back to the text the form was filled with.
+    property bool filled: false
     readonly property var pictures: complaintAndAppealModel.imgList ? complaintAndAppealModel.imgList : []
 
     function picture(n) {
         return n < pictures.length && pictures[n] ? String(pictures[n]) : ""
     }
+
+    // Filled from the model as it was made: that is no change to report.
+    Component.onCompleted: filled = true
 
     Flickable {
         id: scroller
@@ -68,10 +75,8 @@ Item {
                 height: 34
                 model: complaintAndAppealModel.reasonList
                 currentIndex: complaintAndAppealModel.curReasonIndex
-                // The reason the model already holds is not echoed back (the
-                // box settles on it when it lays out, not only on a pick).
                 onCurrentTextChanged: {
-                    if (currentText !== "" && currentText !== complaintAndAppealModel.curReasonText)
+                    if (root.filled)
                         complaintAndAppealModel.onCurReasonChanged(currentText)
                 }
             }
@@ -121,8 +126,7 @@ Item {
 
                         // Beyond the limit the excess is cut at the cursor
                         // (a paste keeps what was there) and only the cut
-                        // text is reported; the model's own changes are not
-                        // echoed back.
+                        // text is reported.
                         onTextChanged: {
                             var excess = length - root.maxLength
                             if (excess > 0) {
@@ -130,7 +134,7 @@ Item {
                                 remove(end - excess, end)
                                 return
                             }
-                            if (text !== complaintAndAppealModel.curRemark)
+                            if (root.filled)
                                 complaintAndAppealModel.onCurRemarkChanged(text)
                         }
                     }

@@ -180,7 +180,22 @@ Item {
             var calls = fakeCallLog.callsOf("complaintAndAppealModel", "onCurRemarkChanged")
             for (var c = 0; c < calls.length; ++c)
                 verify(calls[c].args[0].length <= 140, "never reports more than 140")
-            compare(complaintAndAppealModel.curRemark, text + "ab")
+            compare(calls[calls.length - 1].args, [text + "ab"])
+        }
+
+        // An edit back to the text the model was filled with is an edit too:
+        // the model holds the last one reported.
+        function test_remarkBackToTheFirstText() {
+            complaintAndAppealModel.curRemark = "没有上线"
+            openForm()
+            var description = part("description")
+            description.forceActiveFocus()
+            description.cursorPosition = description.length
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_Backspace)
+            compare(description.text, "没有上线")
+            var calls = fakeCallLog.callsOf("complaintAndAppealModel", "onCurRemarkChanged")
+            compare(calls.map(function(c) { return c.args }), [["没有上线a"], ["没有上线"]])
         }
 
         function test_reason() {
@@ -201,6 +216,28 @@ Item {
             mouseClick(list.itemAtIndex(4))
             compare(box.currentText, "其他")
             compare(fakeCallLog.lastArgs("complaintAndAppealModel", "onCurReasonChanged"), ["其他"])
+        }
+
+        // Another reason, then the first one again: the model is told both,
+        // so the complaint carries the reason shown.
+        function test_reasonBackToTheFirst() {
+            openForm()
+            var box = part("reasonBox")
+            compare(box.currentText, "陪玩未按约定时间上线")
+            var picks = [1, 0]
+            for (var i = 0; i < picks.length; ++i) {
+                box.popup.open()
+                tryCompare(box.popup, "opened", true)
+                var list = box.popup.contentItem
+                tryCompare(list, "count", 5)
+                // The list opens scrolled to the reason chosen.
+                list.positionViewAtIndex(picks[i], ListView.Contain)
+                mouseClick(list.itemAtIndex(picks[i]))
+                tryCompare(box.popup, "visible", false)
+            }
+            compare(box.currentText, "陪玩未按约定时间上线")
+            var calls = fakeCallLog.callsOf("complaintAndAppealModel", "onCurReasonChanged")
+            compare(calls.map(function(c) { return c.args }), [["陪玩消极服务"], ["陪玩未按约定时间上线"]])
         }
 
         function test_submit_data() {

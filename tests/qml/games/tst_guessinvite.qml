@@ -299,6 +299,18 @@ TestCase {
         compare(edits[edits.length - 1], [0, data.text])
     }
 
+    // Every change of the count is the model's to hear, its own too (a
+    // step, a clamp); the count the card is made with is not a change.
+    function test_countChangesAreReported() {
+        GuessPreModel.inviteGiftList.setRowValue(0, "giftChoose", true)
+        var list = createTemporaryObject(giftComponent, testCase)
+        var field = child(giftCard(list, 0), "countField")
+        compare(calls("GuessPreModel", "editGiftNum"), [])
+        GuessPreModel.inviteGiftList.setRowValue(0, "giftCount", 7)
+        compare(field.text, "7")
+        compare(calls("GuessPreModel", "editGiftNum"), [[0, "7"]])
+    }
+
     function test_stepperButtons_data() {
         return [
             { tag: "empty", text: "", decrease: false, increase: false },

@@ -124,6 +124,9 @@ Item {
                             TextInput {
                                 id: countField
                                 objectName: "countField"
+
+                                property bool filled: false
+
                                 x: 24
                                 width: 38
                                 height: 24
@@ -137,10 +140,15 @@ Item {
                                 clip: true
                                 // Whole numbers up to 10000; an empty field while typing.
                                 validator: RegExpValidator { regExp: /^(10000|[0-9]{0,4})$/ }
+
+                                // Every change once the card stands, the
+                                // model's own too; the first fill is the
+                                // model's value, not a change.
                                 onTextChanged: {
-                                    if (text !== String(model.giftCount))
+                                    if (filled)
                                         root.inviteGiftModel.editGiftNum(index, text)
                                 }
+                                Component.onCompleted: filled = true
                             }
 
                             CommonButton {

@@ -26,10 +26,12 @@ Item {
         height: emoji.height + 24
 
         BorderImage {
+            objectName: "bubbleImage"
             anchors.fill: parent
             source: root.user.msgBubbleImg || ""
-            // A sender's bubble is on each of their rows: decoded once, shared.
-            cache: true
+            // Read again for every row: a bubble changed under the same
+            // address shows in the rows that follow.
+            cache: false
             border.left: 21
             border.top: 21
             border.right: 21

@@ -464,6 +464,29 @@ TestCase {
         compare(fakeCallLog.countOf("itemData", "onBubbleImgClick"), data.calls)
     }
 
+    // A sender's bubble picture is read again for every row: a bubble
+    // changed under the same address shows in the rows that follow.
+    function test_bubblePictureReadAgain_data() {
+        return [
+            { tag: "chat", kind: "ImTextMsg" },
+            { tag: "emoji", kind: "EmojiMsg" }
+        ]
+    }
+
+    function test_bubblePictureReadAgain(data) {
+        var name = "bubble_" + data.kind + ".png"
+        var url = testFiles.writePng(name, 48, 48)
+        var first = child(createRow(data.kind, message(data.kind, { userInfo: user({ msgBubbleImg: url }) })),
+                          "bubbleImage")
+        tryCompare(first, "status", Image.Ready)
+        compare(first.sourceSize, Qt.size(48, 48))
+        testFiles.writePng(name, 64, 60)
+        var next = child(createRow(data.kind, message(data.kind, { userInfo: user({ msgBubbleImg: url }) })),
+                         "bubbleImage")
+        tryCompare(next, "status", Image.Ready)
+        compare(next.sourceSize, Qt.size(64, 60))
+    }
+
     function test_rewardClicks_data() {
         return [
             { tag: "sender", values: {}, target: "sender", method: "onAvaClicked", args: ["20002"] },

@@ -5,7 +5,8 @@
 //   above it and a window-modal one blocks that window alone);
 // - a window-modal window blocks the main window only while it is shown;
 // - an order row whose countdown reaches zero while its window closes, and
-//   the message centre switching sessions quickly, print no warning.
+//   the message centre switching sessions quickly, print no warning;
+// - the title bar's close follows the close choice of the settings.
 // Any QML warning, and any warning of the QML runtime printed outside the
 // engine's warning signal (invalid contexts, cancelled incubations), fails
 // the case.
@@ -32,6 +33,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -398,6 +400,31 @@ private slots:
         }
         QTest::qWait(300);
         contextObject("mainView")->setProperty("currentIndex", 0);
+    }
+
+    // The title bar's close with "最小化到托盘" chosen on the settings page:
+    // the window goes to the tray where the desktop has one, else it is
+    // minimised; it is never closed.
+    void theTitleBarCloseFollowsTheSettingsChoice()
+    {
+        QObject *settings = contextObject("sysSettingModel");
+        QVERIFY(QMetaObject::invokeMethod(settings, "closeOption", Q_ARG(QVariant, 1)));
+        QCOMPARE(settings->property("closeOpt").toInt(), 1);
+        QVERIFY(QMetaObject::invokeMethod(contextObject("mainTitleBar"), "close"));
+        if (QSystemTrayIcon::isSystemTrayAvailable()) {
+            QSystemTrayIcon *tray = nullptr;
+            QTRY_VERIFY((tray = m_main->findChild<QSystemTrayIcon *>()) && tray->isVisible());
+            QVERIFY(!m_main->isVisible());
+            emit tray->activated(QSystemTrayIcon::Trigger);
+        } else {
+            QTRY_VERIFY(m_main->windowStates() & Qt::WindowMinimized);
+            QVERIFY(m_main->isVisible());
+            m_main->showNormal();
+        }
+        QTRY_VERIFY(m_main->isVisible() && !(m_main->windowStates() & Qt::WindowMinimized));
+        QVERIFY(QTest::qWaitForWindowExposed(m_main));
+        m_main->setPosition(kMainAt);
+        QTRY_COMPARE(m_main->position(), kMainAt);
     }
 };
 

@@ -42,6 +42,41 @@ TestCase {
         }
     }
 
+    // The points as one path with one stroke, placed as the board places
+    // them: what a received stroke must look like.
+    Component {
+        id: onePathComponent
+
+        Canvas {
+            property var points: []
+            property real thickness: 1
+            property color ink: "black"
+            property bool done: false
+
+            width: 448
+            height: 252
+
+            onPaint: {
+                var ctx = getContext("2d")
+                ctx.lineCap = "round"
+                ctx.lineJoin = "round"
+                ctx.lineWidth = thickness
+                ctx.strokeStyle = ink
+                ctx.beginPath()
+                for (var i = 0; i < points.length; ++i) {
+                    var x = Math.round(points[i].x * width)
+                    var y = Math.round(points[i].y * height)
+                    if (i === 0)
+                        ctx.moveTo(x, y)
+                    else
+                        ctx.lineTo(x, y)
+                }
+                ctx.stroke()
+                done = true
+            }
+        }
+    }
+
     function init() {
         fakeCallLog.clear()
         GuessInModel.isDrawer = true
@@ -167,6 +202,42 @@ TestCase {
         GuessInModel.sigClean()
         compare(board.recvPoins.length, 0)
         tryVerify(function() { return pixel(board, 130, 126)[3] === 0 })
+    }
+
+    // A long stroke arrives as one batch; however the board splits it for
+    // drawing, it shows as the one unbroken line the drawer drew.
+    function test_longReceivedStrokeIsUnbroken() {
+        GuessInModel.isDrawer = false
+        var board = createWindow().board
+        // A zigzag of 40 points over the board.
+        var points = []
+        for (var i = 0; i < 40; ++i)
+            points.push({ x: 0.05 + i * 0.023, y: i % 2 === 0 ? 0.3 : 0.7 })
+        GuessInModel.sigRecvPoints(points, 4, "#000000")
+        var last = points[points.length - 1]
+        tryVerify(function() {
+            return isInk(pixel(board, Math.round(last.x * 448), Math.round(last.y * 252)), 0, 0, 0)
+        })
+        var onePath = createTemporaryObject(onePathComponent, testCase.parent,
+                                            { points: points, thickness: 4, ink: "#000000" })
+        verify(onePath !== null)
+        onePath.requestPaint()
+        tryCompare(onePath, "done", true)
+
+        var drawn = child(board, "canvas").getContext("2d").getImageData(0, 0, 448, 252).data
+        var expected = onePath.getContext("2d").getImageData(0, 0, 448, 252).data
+        var ink = 0
+        var apart = 0
+        // Edges may differ a little where runs meet; a missing piece of the
+        // line differs in full.
+        for (var p = 3; p < expected.length; p += 4) {
+            if (expected[p] > 128)
+                ++ink
+            if (Math.abs(drawn[p] - expected[p]) > 128)
+                ++apart
+        }
+        verify(ink > 2000, "the line has ink: " + ink)
+        compare(apart, 0, "pixels missing or added against one path")
     }
 
     function test_clearButtonWaitsForTheModel() {

@@ -269,6 +269,35 @@ Item {
             compare(fakeCallLog.countOf("collectRoomModel", "deleteSelect"), data.deletable ? 1 : 0)
         }
 
+        // A card's looping pictures play only while the card is on screen:
+        // within the page's visible part and not under the room page.
+        function test_cardOnScreen_data() {
+            return [
+                { tag: "in view", covered: false, scrolled: false, onScreen: true },
+                { tag: "under the room page", covered: true, scrolled: false, onScreen: false },
+                { tag: "scrolled out of view", covered: false, scrolled: true, onScreen: false },
+                { tag: "scrolled out, under the room page", covered: true, scrolled: true, onScreen: false }
+            ]
+        }
+
+        function test_cardOnScreen(data) {
+            settle()
+            var card = part("room_" + firstHotRoom)
+            var tag = findChild(card, "tagImage")
+            verify(tag !== null)
+            if (data.scrolled) {
+                var flick = part("pageFlickable")
+                flick.contentY = card.mapToItem(flick.contentItem, 0, 0).y + card.height + 1
+                verify(card.mapToItem(flick, 0, card.height).y < 0, "the card is above the page's view")
+            }
+            mainView.chatRoomVisible = data.covered
+            compare(card.onScreen, data.onScreen)
+            compare(tag.onScreen, data.onScreen)
+            // The room page closes over a card in view: it is on screen again.
+            mainView.chatRoomVisible = false
+            compare(card.onScreen, !data.scrolled)
+        }
+
         function test_noFavouritesPlaceholder() {
             var placeholder = part("noFavourites")
             verify(!placeholder.visible)

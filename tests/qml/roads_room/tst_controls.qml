@@ -5,7 +5,8 @@ import "Road.js" as Road
 
 // The room controls whose answer is a window of the outside logic or lies
 // outside the client: "房间设置" opens the room settings with their pages
-// (the privacy page in personal rooms, "包厅"); the team banner (the
+// (the privacy page in personal rooms, whose friend picker searches by name
+// or number, "包厅"); the team banner (the
 // draw-and-guess tray) opens the game's window; quick reply, the rank pill,
 // the red-packet entry, "混响" and "伴音" say that they are not available
 // here rather than doing nothing.
@@ -77,6 +78,44 @@ TestCase {
             tryCompare(loader, "status", Loader.Ready)
         }
         verify(Road.allNamed(settings.contentItem, "settingsTab" + data.pages.length).length === 0)
+        settings.close()
+    }
+
+    // The privacy page of a personal room: "指定好友可见" and its friend
+    // picker, whose search finds friends by name or by number.
+    function test_privacyFriendSearch_data() {
+        return [
+            { tag: "by name", text: "星星", uid: "20002" },
+            { tag: "by number", text: "20003", uid: "20003" }
+        ]
+    }
+
+    function test_privacyFriendSearch(data) {
+        HvlChatroomQmlModel.isPersonal = true
+        var page = createPage()
+        mouseClick(settledItem(page, "roomsetBtn"))
+        var settings = hostAnswers.window("RoomSettingsWindow")
+        verify(settings !== null)
+        tryCompare(settings, "visible", true)
+        mouseClick(settledItem(settings.contentItem, "settingsTab1"))
+        tryCompare(Road.allNamed(settings.contentItem, "settingsPage")[0], "status", Loader.Ready)
+        mouseClick(settledItem(settings.contentItem, "privacyArea3"))
+        compare(roomPrivacyModel.privacyModel, 3)
+        mouseClick(settledItem(settings.contentItem, "chooseFriends"))
+        var picker = Road.allNamed(settings.contentItem, "picker")[0]
+        tryCompare(picker, "visible", true)
+        var input = settledItem(picker.contentItem, "input")
+        mouseClick(input)
+        // As an input method commits it (names are not typed key by key).
+        input.insert(0, data.text)
+        compare(input.text, data.text)
+        keyClick(Qt.Key_Return)
+        compare(fakeCallLog.lastArgs("roomPrivacyModel", "onRequestSearchList"), [data.text, true])
+        var results = Road.allNamed(picker.contentItem, "searchList")[0]
+        verify(Road.shown(results))
+        tryCompare(results, "count", 1)
+        compare(roomPrivacyModel.searchList.get(0).uid, data.uid)
+        picker.close()
         settings.close()
     }
 

@@ -62,7 +62,10 @@ TestCase {
     }
 
     function test_redPacketIsSent() {
+        // No packet waits in the room yet: the entry shows once one is sent.
+        redPacketEntryQmlModel.visible = false
         var page = createPage()
+        compare(Road.visibleNamed(page, "countBadge"), null)
         var packets = redPacketEntryQmlModel.packetCount
         var balance = Number(sendRedPacket.normalDiamond)
         click(page, "redPacketButton")
@@ -81,7 +84,9 @@ TestCase {
         compare(sendRedPacket.visible, false)
         tryVerify(function() { return Road.visibleNamed(page, "diamondField") === null })
         compare(redPacketEntryQmlModel.packetCount, packets + 1)
-        verify(Road.shown(Road.allNamed(page, "countBadge")[0]))
+        var badge = null
+        tryVerify(function() { return (badge = Road.visibleNamed(page, "countBadge")) !== null })
+        compare(Road.withText(badge, String(packets + 1)).length, 1)
         compare(Number(sendRedPacket.normalDiamond), balance - 2000)
     }
 

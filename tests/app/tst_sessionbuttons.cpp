@@ -4,7 +4,8 @@
 //   to fit; a cancelled choice or a file that is no picture sends nothing;
 // - the sticker and gift buttons open their choosers, whose choice goes out
 //   and shows as the user's message;
-// - the menu's "清空聊天记录" empties the conversation;
+// - the menu's "清空聊天记录" empties the conversation, and its session row
+//   shows no last message any more;
 // - a picture message opens in the picture viewer;
 // - the settings page's folder choice and update check.
 #include <CallLog.h>
@@ -17,6 +18,8 @@
 #include <QmlTypes.h>
 #include <RoomChatLogic.h>
 #include <SessionDetailManager.h>
+#include <SessionListModel.h>
+#include <SessionManager.h>
 
 #include "RoadTest.h"
 
@@ -185,9 +188,15 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(menu->position(), QPoint(400, 600));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
+        auto *manager = qobject_cast<SessionManager *>(contextObject("QuorvelSessionManager"));
+        auto *sessions = qobject_cast<SessionListModel *>(manager->listModel());
+        QVERIFY(!road::roleOf(sessions, kPeer, SessionListModel::LastMsg).toString().isEmpty());
         click(menu, QStringLiteral("sessionMenuEntry0"));
         QCOMPARE(messages()->rowCount(), 0);
         QVERIFY(!menu->isVisible());
+        QCOMPARE(road::roleOf(sessions, kPeer, SessionListModel::LastMsg).toString(), QString());
+        // Only that session's row.
+        QVERIFY(!road::roleOf(sessions, QStringLiteral("20004"), SessionListModel::LastMsg).toString().isEmpty());
     }
 
     // A button at the screen's right or bottom edge (a maximised window's)

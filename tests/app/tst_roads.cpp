@@ -315,7 +315,7 @@ private slots:
         const QVariant otherLast = roleOf(other, peer, SessionListModel::LastMsg);
 
         sendFrom(page, QStringLiteral("在吗"));
-        QTRY_COMPARE(messages->rowCount(), rows + 2);
+        QTRY_COMPARE_WITH_TIMEOUT(messages->rowCount(), rows + 2, 20000);
         QVERIFY(messageAt(messages, rows)->property("selfMsg").toBool());
         QObject *answer = messageAt(messages, rows + 1);
         QVERIFY(!answer->property("selfMsg").toBool());

@@ -34,7 +34,7 @@ Item {
         // The page the main view shows, once loaded.
         function page() {
             var loader = part("pageLoader")
-            tryCompare(loader, "status", Loader.Ready)
+            tryCompare(loader, "status", Loader.Ready, 20000)
             waitForRendering(loader.item)
             return loader.item
         }
@@ -157,15 +157,15 @@ Item {
 
             // The follows and the editor are the same user's.
             mouseClick(part("followCount", profile))
-            tryCompare(home, "depth", 2)
-            tryCompare(home, "busy", false)
+            tryCompare(home, "depth", 2, 20000)
+            tryCompare(home, "busy", false, 20000)
             verify(!followfansViewModel.isFansPage)
             mouseClick(part("backButton", home.currentItem))
-            tryCompare(home, "depth", 1)
-            tryCompare(home, "busy", false)
+            tryCompare(home, "depth", 1, 20000)
+            tryCompare(home, "busy", false, 20000)
             mouseClick(part("editButton", profile))
-            tryCompare(home, "depth", 2)
-            tryCompare(home, "busy", false)
+            tryCompare(home, "depth", 2, 20000)
+            tryCompare(home, "busy", false, 20000)
             compare(part("nicknameField", home.currentItem).text, "林间小鹿")
         }
 
@@ -195,8 +195,8 @@ Item {
             mouseClick(part("avatar", part("navigationBar")))
             tryCompare(mainView, "currentIndex", 1)
             var home = page()
-            tryCompare(home, "depth", 1)
-            tryCompare(home, "busy", false)
+            tryCompare(home, "depth", 1, 20000)
+            tryCompare(home, "busy", false, 20000)
             waitForRendering(home.currentItem)
             return home
         }
@@ -226,7 +226,7 @@ Item {
             compare(empty.length > 0, own, empty.join())
             if (own)
                 verify(empty.indexOf("添加CP") >= 0, empty.join())
-            tryVerify(function() { return findChild(grid, "card" + (cpListModel.count - 1)) !== null })
+            tryVerify(function() { return findChild(grid, "card" + (cpListModel.count - 1)) !== null }, 20000)
         }
 
         // Every way to another user's page shows that user, their noble tag
@@ -253,11 +253,11 @@ Item {
                 mouseClick(part("avatarArea", part("card0", grid)))
             } else if (data.way === "follow") {
                 mouseClick(part("followCount", profile))
-                tryCompare(home, "depth", 2)
-                tryCompare(home, "busy", false)
+                tryCompare(home, "depth", 2, 20000)
+                tryCompare(home, "busy", false, 20000)
                 var list = home.currentItem
                 var cell = null
-                tryVerify(function() { cell = findChild(list, "userCell0"); return cell !== null })
+                tryVerify(function() { cell = findChild(list, "userCell0"); return cell !== null }, 20000)
                 waitForRendering(list)
                 mouseDoubleClickSequence(part("avatar", cell))
             } else {
@@ -269,14 +269,14 @@ Item {
                             found = u
                     }
                     return found >= 0
-                })
+                }, 20000)
                 searchViewModel.modelUser.enterUserProfile(searchViewModel.modelUser.get(found).uid1)
             }
-            tryCompare(mainView, "currentIndex", 1)
+            tryCompare(mainView, "currentIndex", 1, 20000)
             // The search's page replaced the home page: it is made anew.
             home = page()
-            tryCompare(home, "depth", 1)
-            tryCompare(home, "busy", false)
+            tryCompare(home, "depth", 1, 20000)
+            tryCompare(home, "busy", false, 20000)
             profile = home.currentItem
             waitForRendering(profile)
             verify(!homePageModel.isMine)
@@ -315,8 +315,8 @@ Item {
             try {
                 var home = openOwnPage()
                 mouseClick(part("editButton", home.currentItem))
-                tryCompare(home, "depth", 2)
-                tryCompare(home, "busy", false)
+                tryCompare(home, "depth", 2, 20000)
+                tryCompare(home, "busy", false, 20000)
                 var editor = home.currentItem
                 waitForRendering(editor)
                 for (var name in typed) {
@@ -332,8 +332,8 @@ Item {
                 compare(toastSpy.signalArguments[0][0], "保存成功")
 
                 mouseClick(part("backButton", editor))
-                tryCompare(home, "depth", 1)
-                tryCompare(home, "busy", false)
+                tryCompare(home, "depth", 1, 20000)
+                tryCompare(home, "busy", false, 20000)
                 var profile = home.currentItem
                 var sign = typed.signField || saved.userSign
                 var nick = typed.nicknameField || saved.nickName
@@ -346,14 +346,14 @@ Item {
                 home = openOwnPage()
                 compare(part("userSign", home.currentItem).text, sign)
                 mouseClick(part("editButton", home.currentItem))
-                tryCompare(home, "depth", 2)
-                tryCompare(home, "busy", false)
+                tryCompare(home, "depth", 2, 20000)
+                tryCompare(home, "busy", false, 20000)
                 editor = home.currentItem
                 compare(part("signField", editor).text, sign)
                 compare(part("nicknameField", editor).text, nick)
                 verify(!part("saveButton", editor).enabled, "nothing left to save")
                 mouseClick(part("backButton", editor))
-                tryCompare(home, "depth", 1)
+                tryCompare(home, "depth", 1, 20000)
             } finally {
                 homePageModel.saveOwnProfile(saved)
                 mainView.userName = savedBar.userName

@@ -295,6 +295,46 @@ Item {
             compare(back, ownCards)
         }
 
+        // The profile page's controls that stay on the page: the avatar opens
+        // in the picture viewer, the number is copied, the web pages answer
+        // with the toast.
+        function test_profileControls_data() {
+            return [
+                { tag: "avatar", control: "avatar", viewer: true },
+                { tag: "copy the number", control: "copyButton", toast: "复制成功" },
+                { tag: "VIP mark", control: "vipMark", toast: "该功能在此处不可用" },
+                { tag: "noble", control: "nobleButton", toast: "该功能在此处不可用" },
+                { tag: "decoration", control: "decorationButton", toast: "该功能在此处不可用" },
+                { tag: "certification", control: "certification0", toast: "该功能在此处不可用" },
+                { tag: "an album of the gift honours", control: "honorArea", gifts: true, toast: "该功能在此处不可用" }
+            ]
+        }
+
+        function test_profileControls(data) {
+            var viewerSpy = createTemporaryQmlObject("import QtTest 1.12; SignalSpy { signalName: \"showBigImage\" }", testCase)
+            viewerSpy.target = QmlSignalManager
+            var home = openOwnPage()
+            var profile = home.currentItem
+            if (data.gifts) {
+                mouseClick(part("giftTab", profile))
+                tryCompare(part("tabs", profile), "currentIndex", 1)
+                var honour = null
+                tryVerify(function() { honour = findChild(profile, "honor0"); return honour !== null && honour.width > 0 }, 20000)
+                waitForRendering(profile)
+                mouseClick(part(data.control, honour))
+            } else {
+                mouseClick(part(data.control, profile))
+            }
+            compare(home.depth, 1, "the page stays")
+            if (data.viewer) {
+                compare(viewerSpy.count, 1)
+                compare(viewerSpy.signalArguments[0][0], homePageModel.avartar)
+            }
+            compare(toastSpy.count, data.toast ? 1 : 0)
+            if (data.toast)
+                compare(toastSpy.signalArguments[0][0], data.toast)
+        }
+
         // A saved profile stays saved: the toast, the own page, the
         // navigation bar and the editor opened again show it, also after
         // another user's page was shown.

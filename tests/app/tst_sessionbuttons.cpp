@@ -6,7 +6,8 @@
 //   and shows as the user's message;
 // - the menu's "清空聊天记录" empties the conversation, and its session row
 //   shows no last message any more;
-// - a picture message opens in the picture viewer;
+// - a picture message opens in the picture viewer; the peer's avatar answers
+//   with the toast;
 // - the settings page's folder choice and update check.
 #include <CallLog.h>
 #include <HostAnswers.h>
@@ -197,6 +198,15 @@ private slots:
         QCOMPARE(road::roleOf(sessions, kPeer, SessionListModel::LastMsg).toString(), QString());
         // Only that session's row.
         QVERIFY(!road::roleOf(sessions, QStringLiteral("20004"), SessionListModel::LastMsg).toString().isEmpty());
+    }
+
+    // The peer's avatar: their user card lies outside the client.
+    void avatarAnswersWithTheToast()
+    {
+        QSignalSpy toasts(contextObject("QmlSignalManager"), SIGNAL(showToast(QString, QString, int)));
+        QVERIFY(QMetaObject::invokeMethod(page(), "onAvaClicked"));
+        QCOMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.first().first().toString(), HostAnswers::unavailableText());
     }
 
     // A button at the screen's right or bottom edge (a maximised window's)

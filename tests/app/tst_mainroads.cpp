@@ -194,7 +194,7 @@ private slots:
         QFETCH(QString, roomId);
         QFETCH(QString, title);
         const bool fromHall = way != CentreCard;
-        showPage(way == OrderMessage ? 4 : 6);
+        showPage(6);
         QQuickItem *centre = page();
         QVERIFY(centre);
         contextObject("HvlChatroomQmlModel")->setProperty("isDispatch", false);

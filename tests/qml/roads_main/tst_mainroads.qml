@@ -263,6 +263,9 @@ Item {
             } else {
                 var found = -1
                 mainTitleBar.search(data.name)
+                // The user picks from the results the search page shows.
+                tryCompare(mainView, "currentIndex", 5)
+                page()
                 tryVerify(function() {
                     for (var u = 0; u < searchViewModel.modelUser.count; ++u) {
                         if (searchViewModel.modelUser.get(u).name1 === data.name)

@@ -6,6 +6,7 @@
 #include <SettingManager.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QMouseEvent>
@@ -223,6 +224,12 @@ QString HostAnswers::unavailableText()
 void HostAnswers::unavailable()
 {
     toast(unavailableText());
+}
+
+void HostAnswers::copyText(const QString &text)
+{
+    if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        application->clipboard()->setText(text);
 }
 
 void HostAnswers::after(int ms, const QJSValue &function)

@@ -27,7 +27,7 @@
 // answer that throws is reported by the engine as any QML error is.
 //
 // Tables and context objects reach the helpers through the context property
-// "hostAnswers": toast(text), unavailable(), after(ms, function),
+// "hostAnswers": toast(text), unavailable(), copyText(text), after(ms, function),
 // setting(name, fallback), saveSetting(name, value), enterRoom(room), table(name), and the
 // desktop's choosers choosePicture(function) and chooseFolder(start, function),
 // which call back with the chosen path, or "" when the user cancels (a test
@@ -66,6 +66,8 @@ public:
     Q_INVOKABLE void toast(const QString &text, int type = 0);
     // The answer lies outside this client (a payment, a web page, a stream).
     Q_INVOKABLE void unavailable();
+    // Puts text on the desktop's clipboard.
+    Q_INVOKABLE void copyText(const QString &text);
     // Calls function once after ms milliseconds, unless the engine is gone.
     Q_INVOKABLE void after(int ms, const QJSValue &function);
     // A picture file of the user's (PNG, JPEG, GIF, BMP, WebP).

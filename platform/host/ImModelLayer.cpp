@@ -101,16 +101,19 @@ void ImModelLayer::onReceived(const QJsonObject &message, const QString &body)
     }
     const QString text = message.value(QStringLiteral("msg_body")).toString();
     const qint64 time = qint64(message.value(QStringLiteral("time")).toDouble());
+    const QString appId = appOfPeer(sessionId);
     QString nick = message.value(QStringLiteral("from_nick")).toString();
-    if (nick.isEmpty())
-        nick = from.isEmpty() ? sessionId : from;
+    if (nick.isEmpty()) {
+        const SessionListModel *listed = listOf(appId);
+        const ImFakeSessions::Session *known = listed ? listed->session(sessionId) : nullptr;
+        nick = known ? known->nickName : from.isEmpty() ? sessionId : from;
+    }
 
-    const QString appId = ImFakeSessions::appIdOfTab(kTab);
     const bool shown = isShown(appId, sessionId);
-    m_lastReceived.insert(sessionId, body);
+    m_lastReceived.insert(appId + QLatin1Char('/') + sessionId, body);
     auto *detail = qobject_cast<SessionDetailManager *>(contextObject(QStringLiteral("sessionDetailManager")));
-    if (auto *manager = qobject_cast<SessionManager *>(contextObject(QString::fromLatin1(kManagers[kTab])))) {
-        if (auto *sessions = qobject_cast<SessionListModel *>(manager->listModel())) {
+    if (SessionManager *manager = managerOf(appId)) {
+        if (SessionListModel *sessions = listOf(appId)) {
             const bool known = sessions->session(sessionId) != nullptr;
             sessions->messageArrived(sessionId, nick, text, timeText(time), !shown, QString::fromLatin1(kNewPeerAvatar));
             manager->setUnread(sessions->unreadTotal());
@@ -172,6 +175,7 @@ void ImModelLayer::send(const QString &text)
     }
     if (sessionId.isEmpty())
         return;
+    m_peerApp.insert(sessionId, appId);
     const QPointer<ImModelLayer> self(this);
     m_im->SendText(sessionId, text, sendExtension(),
                    [self, appId, sessionId, text](int code, QString) {
@@ -246,8 +250,26 @@ void ImModelLayer::onShown()
         sessions->clearUnreadOf(sessionId);
         manager->setUnread(sessions->unreadTotal());
     }
-    if (tab == kTab && m_lastReceived.contains(sessionId))
-        m_im->ReportSessionMsgReaded(sessionId, m_lastReceived.value(sessionId));
+    const QString key = appId + QLatin1Char('/') + sessionId;
+    if (m_lastReceived.contains(key))
+        m_im->ReportSessionMsgReaded(sessionId, m_lastReceived.value(key));
+}
+
+SessionManager *ImModelLayer::managerOf(const QString &appId) const
+{
+    const int tab = tabOf(appId);
+    return tab >= 0 ? qobject_cast<SessionManager *>(contextObject(QString::fromLatin1(kManagers[tab]))) : nullptr;
+}
+
+SessionListModel *ImModelLayer::listOf(const QString &appId) const
+{
+    SessionManager *manager = managerOf(appId);
+    return manager ? qobject_cast<SessionListModel *>(manager->listModel()) : nullptr;
+}
+
+QString ImModelLayer::appOfPeer(const QString &sessionId) const
+{
+    return m_peerApp.value(sessionId, ImFakeSessions::appIdOfTab(kTab));
 }
 
 void ImModelLayer::onReadReceipt(const QJsonObject &receipt)
@@ -258,7 +280,7 @@ void ImModelLayer::onReadReceipt(const QJsonObject &receipt)
     auto *detail = qobject_cast<SessionDetailManager *>(contextObject(QStringLiteral("sessionDetailManager")));
     if (!ok || !detail)
         return;
-    MsgListModel *messages = detail->openSessions()->messagesOf(ImFakeSessions::appIdOfTab(kTab), sessionId);
+    MsgListModel *messages = detail->openSessions()->messagesOf(appOfPeer(sessionId), sessionId);
     if (!messages)
         return;
     for (QObject *message : messages->ownMessagesUntil(time)) {
@@ -301,6 +323,7 @@ std::function<void(int, QString)> ImModelLayer::onMediaAck(const ImFakeSessions:
     auto *detail = qobject_cast<SessionDetailManager *>(contextObject(QStringLiteral("sessionDetailManager")));
     const QString appId = detail->currentSessionAppid();
     const QString sessionId = detail->currentSessionId();
+    m_peerApp.insert(sessionId, appId);
     const QPointer<ImModelLayer> self(this);
     return [self, appId, sessionId, row, lastText](int code, QString) {
         QMetaObject::invokeMethod(
@@ -396,7 +419,11 @@ void ImModelLayer::clearHistory()
     auto *detail = qobject_cast<SessionDetailManager *>(contextObject(QStringLiteral("sessionDetailManager")));
     if (!detail || detail->currentSessionId().isEmpty())
         return;
-    if (MsgListModel *messages = detail->openSessions()->messagesOf(detail->currentSessionAppid(),
-                                                                    detail->currentSessionId()))
+    const QString appId = detail->currentSessionAppid();
+    const QString sessionId = detail->currentSessionId();
+    if (MsgListModel *messages = detail->openSessions()->messagesOf(appId, sessionId))
         messages->clear();
+    // Nothing is left to show as the row's last message.
+    if (SessionListModel *sessions = listOf(appId))
+        sessions->clearLastMessageOf(sessionId);
 }

@@ -9,9 +9,12 @@
 //   and as the row's last message; a refused one appears marked "发送失败"
 //   and the text goes back into the input.
 // - A received message (its "talk_id", else its "from_id", names the
-//   session) becomes the last message of that session's row in the
+//   session) becomes the last message of that session's row: in the list
+//   of the tab the user last wrote to that peer from, else in the
 //   im library's session list (tab 1, QuorvelSessionManager); a session not
-//   listed yet gets a row (with an avatar) that opens like the others. While
+//   listed yet gets a row (with an avatar) that opens like the others. A
+//   message without the sender's nickname keeps the name the session
+//   already shows (a sample peer's). While
 //   the message centre shows that session, a text row is appended to its
 //   messages, nothing is counted unread and the message is reported read
 //   (IM::ReportSessionMsgReaded); otherwise it counts unread.
@@ -28,7 +31,8 @@
 //   the user's own message on its acknowledgement (a refused one: a toast); a
 //   gift is the service's business (bought and delivered there), taken at
 //   once here and shown as the user's gift message. The menu's
-//   "清空聊天记录" empties the shown session's messages here.
+//   "清空聊天记录" empties the shown session's messages here, and its row
+//   shows no last message.
 // Texts are escaped before they become the messages' rich `showText`.
 // System messages show nothing here.
 #include <IM.h>
@@ -39,6 +43,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlContext>
+
+class SessionListModel;
+class SessionManager;
 
 class ImModelLayer : public QObject
 {
@@ -80,11 +87,18 @@ private:
     void mediaAcknowledged(const QString &appId, const QString &sessionId, ImFakeSessions::Message row,
                            const QString &lastText, int code);
     bool isShown(const QString &appId, const QString &sessionId) const;
+    // The session list of that back-end (null for an unknown one).
+    SessionManager *managerOf(const QString &appId) const;
+    SessionListModel *listOf(const QString &appId) const;
+    // The back-end whose session a message of that peer belongs to.
+    QString appOfPeer(const QString &sessionId) const;
     void updateRedPoint();
     QObject *contextObject(const QString &name) const;
 
     IM *m_im;
     QPointer<QQmlContext> m_context;
-    // The latest received message JSON of each session of the im library.
+    // The latest received message JSON of each session ("appId/sessionId").
     QHash<QString, QString> m_lastReceived;
+    // The back-end each peer was last written to from.
+    QHash<QString, QString> m_peerApp;
 };

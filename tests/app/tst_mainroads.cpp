@@ -3,8 +3,9 @@
 // the room logic stand-in, the real im library and the simulated IM service.
 // - a room entered heads the browsing history, and a history card enters it;
 // - a room created on the own-rooms page is entered from its card;
-// - a dispatch room of the dispatch centre, and a hall order, enter a
-//   dispatch room, and the card's entering animation ends;
+// - a dispatch room of the dispatch centre, a hall order and "去接单" on a
+//   dispatched order's message enter a dispatch room, and the card's
+//   entering animation ends;
 // - the first-use bubble closed once stays closed at the next start;
 // - the title bar's close follows the close choice: to the tray where the
 //   desktop offers one, else minimised; quitting quits.
@@ -17,7 +18,9 @@
 #include <HostWindow.h>
 #include <QmlTypes.h>
 #include <RoomChatLogic.h>
+#include <MsgListModel.h>
 #include <RoomMsgListModel.h>
+#include <SessionDetailManager.h>
 
 #include "RoadTest.h"
 
@@ -36,6 +39,9 @@
 namespace {
 
 const QString kDemoRoom = QStringLiteral("20210001");
+
+// The ways into a dispatch room.
+enum Way { CentreCard, HallOrder, OrderMessage };
 
 qint64 roomArg(const char *op)
 {
@@ -173,27 +179,53 @@ private slots:
 
     void aDispatchRoomIsEntered_data()
     {
-        QTest::addColumn<bool>("fromHall");
+        QTest::addColumn<int>("way");
         QTest::addColumn<QString>("roomId");
         QTest::addColumn<QString>("title");
-        QTest::newRow("a card of the centre") << false << "510003" << "和平精英 · 四排吃鸡";
-        QTest::newRow("an order of the hall") << true << "620002" << "声优陪聊 · 想听晚安故事";
+        QTest::newRow("a card of the centre") << int(CentreCard) << "510003" << "和平精英 · 四排吃鸡";
+        QTest::newRow("an order of the hall") << int(HallOrder) << "620002" << "声优陪聊 · 想听晚安故事";
+        QTest::newRow("去接单 on a dispatched order's message")
+                << int(OrderMessage) << "620001" << "王者荣耀 · 求带上星耀";
     }
 
     void aDispatchRoomIsEntered()
     {
-        QFETCH(bool, fromHall);
+        QFETCH(int, way);
         QFETCH(QString, roomId);
         QFETCH(QString, title);
+        const bool fromHall = way != CentreCard;
         showPage(6);
         QQuickItem *centre = page();
         QVERIFY(centre);
         contextObject("HvlChatroomQmlModel")->setProperty("isDispatch", false);
         nimsim_set_answer("nim_chatroom_enter", NIMSIM_ANSWER_HOLD, 200);
         QObject *rooms = member("orderRoom", "model");
-        if (fromHall) {
+        if (way == HallOrder) {
             QVERIFY(QMetaObject::invokeMethod(contextObject("orderRoom"), "hostEnterRoomFromHall",
                                               Q_ARG(QVariant, roomId), Q_ARG(QVariant, 1)));
+        } else if (way == OrderMessage) {
+            // The "派单消息" session's order that can still be taken, as its
+            // "去接单" button calls it; the expired ones cannot be taken.
+            auto *detail = qobject_cast<SessionDetailManager *>(contextObject("sessionDetailManager"));
+            const QString app = QStringLiteral("zv");
+            const QString orders = QStringLiteral("10002");
+            detail->open(app, orders);
+            MsgListModel *messages = detail->openSessions()->messagesOf(app, orders);
+            QVERIFY(messages);
+            QObject *order = nullptr;
+            QObject *expired = nullptr;
+            for (int row = 0; row < messages->rowCount(); ++row) {
+                QObject *message = road::messageAt(messages, row);
+                if (message->property("roomId").toString() == roomId)
+                    order = message;
+                else if (!message->property("roomId").toString().isEmpty() && !message->property("isStart").toBool())
+                    expired = message;
+            }
+            QVERIFY(order && expired);
+            QVERIFY(order->property("isStart").toBool());
+            QCOMPARE(order->property("catName").toString() + QStringLiteral(" · ") + order->property("roomTitle").toString(),
+                     title);
+            QVERIFY(QMetaObject::invokeMethod(order, "openLinkUrl"));
         } else {
             QQuickItem *roomCard = card(centre, roomId);
             QVERIFY(roomCard);

@@ -7,7 +7,8 @@
 // - a one-to-one message appears on its acknowledgement, a refused one is
 //   marked and its text goes back into the input;
 // - a demo peer's answer raises the red dot and the counts, and shows in the
-//   open session without counting;
+//   open session without counting; every peer answers in the session the
+//   user wrote from, under its name;
 // - a new peer gets a row that opens on its messages;
 // - the title bar's searches find only matching sample data;
 // - windows opening over the main window are centred on it.
@@ -21,6 +22,7 @@
 #include <HostAnswers.h>
 #include <HostContext.h>
 #include <HostWindow.h>
+#include <ImFakeSessions.h>
 #include <ImModelLayer.h>
 #include <MsgListModel.h>
 #include <Panello.h>
@@ -273,6 +275,54 @@ private slots:
         QCOMPARE(manager()->unread(), 0);
         QVERIFY(!mainView()->property("msgRedPointVisible").toBool());
         QCOMPARE(nimsim_call_count("nim_msglog_send_receipt_async"), 2);
+        nimsim_demo_peers(0, 0);
+    }
+
+    // Each demo peer answers in the session the user wrote from, under the
+    // name that session shows, and no other tab hears of it.
+    void everyPeerAnswersInItsSession_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("peer");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("first tab") << 0 << "20001" << QStringLiteral("小鹿");
+        QTest::newRow("first tab, muted, no session elsewhere") << 0 << "20002" << QStringLiteral("阿杰");
+        QTest::newRow("im library's tab, same id as the first tab's") << 1 << "20001" << QStringLiteral("小鹿的语音号");
+        QTest::newRow("im library's tab") << 1 << "20004" << QStringLiteral("橘子汽水");
+    }
+
+    void everyPeerAnswersInItsSession()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, peer);
+        QFETCH(QString, name);
+        const char *const managers[] = {"ZVSessionManager", "QuorvelSessionManager"};
+        const auto listOf = [&](int index) {
+            return qobject_cast<SessionListModel *>(
+                    qobject_cast<SessionManager *>(contextObject(managers[index]))->listModel());
+        };
+        SessionListModel *list = listOf(tab);
+        SessionListModel *other = listOf(1 - tab);
+        const QString app = ImFakeSessions::appIdOfTab(tab);
+        nimsim_demo_peers(30, 0);
+        mainView()->setProperty("currentIndex", ImModelLayer::kMessagePage);
+        detail()->open(app, peer);
+        QObject *page = detail()->openSessions()->detailModelOf(app, peer);
+        MsgListModel *messages = detail()->openSessions()->messagesOf(app, peer);
+        QVERIFY(page && messages);
+        const int rows = messages->rowCount();
+        const int otherRows = other->rowCount();
+        const QVariant otherLast = roleOf(other, peer, SessionListModel::LastMsg);
+
+        sendFrom(page, QStringLiteral("在吗"));
+        QTRY_COMPARE_WITH_TIMEOUT(messages->rowCount(), rows + 2, 20000);
+        QVERIFY(messageAt(messages, rows)->property("selfMsg").toBool());
+        QObject *answer = messageAt(messages, rows + 1);
+        QVERIFY(!answer->property("selfMsg").toBool());
+        QCOMPARE(roleOf(list, peer, SessionListModel::NickName).toString(), name);
+        QCOMPARE(roleOf(list, peer, SessionListModel::LastMsg).toString(), answer->property("showText").toString());
+        QCOMPARE(other->rowCount(), otherRows);
+        QCOMPARE(roleOf(other, peer, SessionListModel::LastMsg), otherLast);
         nimsim_demo_peers(0, 0);
     }
 

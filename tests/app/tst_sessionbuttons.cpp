@@ -4,8 +4,10 @@
 //   to fit; a cancelled choice or a file that is no picture sends nothing;
 // - the sticker and gift buttons open their choosers, whose choice goes out
 //   and shows as the user's message;
-// - the menu's "清空聊天记录" empties the conversation;
-// - a picture message opens in the picture viewer;
+// - the menu's "清空聊天记录" empties the conversation, and its session row
+//   shows no last message any more;
+// - a picture message opens in the picture viewer; the peer's avatar answers
+//   with the toast;
 // - the settings page's folder choice and update check.
 #include <CallLog.h>
 #include <HostAnswers.h>
@@ -17,6 +19,8 @@
 #include <QmlTypes.h>
 #include <RoomChatLogic.h>
 #include <SessionDetailManager.h>
+#include <SessionListModel.h>
+#include <SessionManager.h>
 
 #include "RoadTest.h"
 
@@ -185,9 +189,24 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(menu->position(), QPoint(400, 600));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
+        auto *manager = qobject_cast<SessionManager *>(contextObject("QuorvelSessionManager"));
+        auto *sessions = qobject_cast<SessionListModel *>(manager->listModel());
+        QVERIFY(!road::roleOf(sessions, kPeer, SessionListModel::LastMsg).toString().isEmpty());
         click(menu, QStringLiteral("sessionMenuEntry0"));
         QCOMPARE(messages()->rowCount(), 0);
         QVERIFY(!menu->isVisible());
+        QCOMPARE(road::roleOf(sessions, kPeer, SessionListModel::LastMsg).toString(), QString());
+        // Only that session's row.
+        QVERIFY(!road::roleOf(sessions, QStringLiteral("20004"), SessionListModel::LastMsg).toString().isEmpty());
+    }
+
+    // The peer's avatar: their user card lies outside the client.
+    void avatarAnswersWithTheToast()
+    {
+        QSignalSpy toasts(contextObject("QmlSignalManager"), SIGNAL(showToast(QString, QString, int)));
+        QVERIFY(QMetaObject::invokeMethod(page(), "onAvaClicked"));
+        QCOMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.first().first().toString(), HostAnswers::unavailableText());
     }
 
     // A button at the screen's right or bottom edge (a maximised window's)

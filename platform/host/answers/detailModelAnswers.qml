@@ -5,6 +5,11 @@ import QtQuick 2.12
 // chosen picture, sticker or gift goes out through the im library
 // (imModelLayer, the host's model layer).
 QtObject {
+    // The peer's user card lies outside the client.
+    function onAvaClicked() {
+        hostAnswers.unavailable()
+    }
+
     function showMenu(point) {
         _open("SessionMenu", point.x, point.y)
     }

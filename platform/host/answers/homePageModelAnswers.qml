@@ -13,7 +13,22 @@ QtObject {
         mainView.unselectedTab()
     }
 
+    // The avatar opens large in the picture viewer.
+    function avartarClick() {
+        if (homePageModel.avartar !== "")
+            QmlSignalManager.showBigImage(homePageModel.avartar)
+    }
+
+    function copyShowNumber() {
+        hostAnswers.copyText(homePageModel.showNumber)
+        hostAnswers.toast(qsTr("复制成功"))
+    }
+
     // Their pages lie outside the client (web pages).
+    function onVipClicked() {
+        hostAnswers.unavailable()
+    }
+
     function onCertification() {
         hostAnswers.unavailable()
     }

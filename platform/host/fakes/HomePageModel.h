@@ -37,14 +37,22 @@ public:
     explicit HomePageModel(QObject *parent = nullptr);
 
     // Sample profiles: the signed-in user's own page (the user the main view
-    // names, special number with its picture) or another user's (special
-    // number without it), both complete.
+    // names, special number with its picture, as last saved) or another
+    // user's (special number without it: the partner "月半"), both complete.
     Q_INVOKABLE void showOwnPage();
     Q_INVOKABLE void showOthersPage();
-    // Another user's page: the sample user of that uid (the search's users),
-    // or the nickname and avatar given (a follow or fan).
+    // Another user's page: the sample user of that uid (the relation
+    // partners, the follows and fans, the search's users), else the nickname
+    // and avatar given.
     Q_INVOKABLE void showUserPage(const QString &uid, const QString &nickName = QString(),
                                   const QString &avatar = QString());
+
+    // The signed-in user's profile as the service stores it: nickName,
+    // avartar, userSign, birthday ("yyyy-MM-dd" or ""), interests (id to
+    // name). The profile editor's model starts from it; a save stores into
+    // it (only the keys given), and the own page, when shown, follows.
+    Q_INVOKABLE QVariantMap ownProfile() const { return m_own; }
+    Q_INVOKABLE void saveOwnProfile(const QVariantMap &profile);
 
     Q_INVOKABLE void enableGoback(bool enable);
     Q_INVOKABLE void avartarClick();
@@ -66,6 +74,8 @@ signals:
 
 private:
     void record(const char *method, const QVariantList &args = {});
+
+    QVariantMap m_own;
 
     bool m_isDataReady = true;
     bool m_isMine = true;

@@ -130,7 +130,12 @@ void ImFakeMessage::openRoomCard()
 
 void ImFakeMessage::openLinkUrl()
 {
-    record(QStringLiteral("openLinkUrl"));
+    // The message goes with the call: the outside logic follows its link
+    // (a dispatched order names its room).
+    QVariantMap message;
+    for (const QString &key : keys())
+        message.insert(key, value(key));
+    CallLog::instance()->record(QStringLiteral("MsgModel"), QStringLiteral("openLinkUrl"), {message});
 }
 
 void ImFakeMessage::record(const QString &method)

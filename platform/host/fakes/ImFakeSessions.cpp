@@ -161,14 +161,26 @@ QVector<Message> history(const Session &session)
         return h;
     }
     if (session.pageType == 0) {
+        // The orders of the dispatch hall (ffDispatchhallModel), oldest
+        // first: the expired ones can no longer be taken.
+        struct Order {
+            const char *roomId, *category, *title, *price, *memo;
+            bool open;
+        };
+        static const Order orders[] = {{"620005", "点唱", "周杰伦专场", "5-10", "想听晴天", false},
+                                       {"620004", "英雄联盟", "峡谷双排", "10-20", "会玩辅助", false},
+                                       {"620003", "和平精英", "四排缺一", "10-20", "开麦", true},
+                                       {"620001", "王者荣耀", "求带上星耀", "20-30", "打野位", true}};
         for (int i = 0; i < 4; ++i) {
-            h << timeHint(QStringLiteral("03-0%1 10:00").arg(i + 1))
-              << Message{15, false, {{QStringLiteral("catName"), QStringLiteral("王者荣耀")},
-                                     {QStringLiteral("roomTitle"), QStringLiteral("开黑上分")},
-                                     {QStringLiteral("priceRange"), QStringLiteral("10-20")},
-                                     {QStringLiteral("updateTime"), QStringLiteral("03-0%1").arg(i + 1)},
-                                     {QStringLiteral("memo"), QStringLiteral("会玩辅助")},
-                                     {QStringLiteral("isStart"), i == 3}}};
+            const Order &order = orders[i];
+            h << timeHint(QStringLiteral("12-1%1 10:00").arg(i + 2))
+              << Message{15, false, {{QStringLiteral("roomId"), QString::fromLatin1(order.roomId)},
+                                     {QStringLiteral("catName"), QString::fromUtf8(order.category)},
+                                     {QStringLiteral("roomTitle"), QString::fromUtf8(order.title)},
+                                     {QStringLiteral("priceRange"), QString::fromLatin1(order.price)},
+                                     {QStringLiteral("updateTime"), QStringLiteral("12-1%1").arg(i + 2)},
+                                     {QStringLiteral("memo"), QString::fromUtf8(order.memo)},
+                                     {QStringLiteral("isStart"), order.open}}};
         }
         return h;
     }

@@ -146,6 +146,16 @@ void SessionListModel::clearUnreadOf(const QString &sessionId)
     }
 }
 
+void SessionListModel::clearLastMessageOf(const QString &sessionId)
+{
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).sessionId == sessionId && !m_rows.at(row).lastMsg.isEmpty()) {
+            m_rows[row].lastMsg.clear();
+            emit dataChanged(index(row), index(row), {LastMsg});
+        }
+    }
+}
+
 const ImFakeSessions::Session *SessionListModel::session(const QString &sessionId) const
 {
     for (const ImFakeSessions::Session &s : m_rows)

@@ -43,6 +43,8 @@ public:
                         const QString &timeStamp, bool unread = true, const QString &avatar = QString());
     // The session's messages are read: its count is 0.
     void clearUnreadOf(const QString &sessionId);
+    // The session's messages were cleared: its row shows no last message.
+    void clearLastMessageOf(const QString &sessionId);
     // The listed session of that id (null when it is not listed).
     const ImFakeSessions::Session *session(const QString &sessionId) const;
 

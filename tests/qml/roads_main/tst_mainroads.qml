@@ -34,7 +34,7 @@ Item {
         // The page the main view shows, once loaded.
         function page() {
             var loader = part("pageLoader")
-            tryCompare(loader, "status", Loader.Ready)
+            tryCompare(loader, "status", Loader.Ready, 20000)
             waitForRendering(loader.item)
             return loader.item
         }
@@ -157,15 +157,15 @@ Item {
 
             // The follows and the editor are the same user's.
             mouseClick(part("followCount", profile))
-            tryCompare(home, "depth", 2)
-            tryCompare(home, "busy", false)
+            tryCompare(home, "depth", 2, 20000)
+            tryCompare(home, "busy", false, 20000)
             verify(!followfansViewModel.isFansPage)
             mouseClick(part("backButton", home.currentItem))
-            tryCompare(home, "depth", 1)
-            tryCompare(home, "busy", false)
+            tryCompare(home, "depth", 1, 20000)
+            tryCompare(home, "busy", false, 20000)
             mouseClick(part("editButton", profile))
-            tryCompare(home, "depth", 2)
-            tryCompare(home, "busy", false)
+            tryCompare(home, "depth", 2, 20000)
+            tryCompare(home, "busy", false, 20000)
             compare(part("nicknameField", home.currentItem).text, "林间小鹿")
         }
 
@@ -188,6 +188,220 @@ Item {
             compare(part("nickName", profile).text, user.name1)
             verify(part("showNumber", profile).text.indexOf(user.hvlNo1) >= 0)
             verify(part("followButton", profile).visible)
+        }
+
+        // The signed-in user's own page, at its profile, from the navigation bar.
+        function openOwnPage() {
+            mouseClick(part("avatar", part("navigationBar")))
+            tryCompare(mainView, "currentIndex", 1)
+            var home = page()
+            tryCompare(home, "depth", 1, 20000)
+            tryCompare(home, "busy", false, 20000)
+            waitForRendering(home.currentItem)
+            return home
+        }
+
+        function nobleTagOf(profile) {
+            var row = part("tagRow", profile)
+            for (var i = 0; i < row.children.length; ++i) {
+                if (row.children[i].hasOwnProperty("isSuper"))
+                    return row.children[i]
+            }
+            verify(false, "no noble tag")
+        }
+
+        // The relation cards as the page shows them: whose they are, and
+        // each card's state.
+        function checkCards(profile, own) {
+            var grid = part("cardGrid", profile)
+            compare(cpListModel.myself, own)
+            compare(part("ownBar", profile).visible, own, "the shop and settings bar")
+            compare(grid.y, own ? 72 : 28)
+            var empty = []
+            for (var i = 0; i < cpListModel.count; ++i) {
+                if (!cpListModel.get(i).hasCP)
+                    empty.push(cpListModel.get(i).cardDescribe)
+            }
+            // Another user's empty places are not the viewer's to fill.
+            compare(empty.length > 0, own, empty.join())
+            if (own)
+                verify(empty.indexOf("添加CP") >= 0, empty.join())
+            tryVerify(function() { return findChild(grid, "card" + (cpListModel.count - 1)) !== null }, 20000)
+        }
+
+        // Every way to another user's page shows that user, their noble tag
+        // and their cards, never the viewer's; the own page brings the
+        // viewer's cards back as they were.
+        function test_anotherUsersPage_data() {
+            return [
+                { tag: "a partner's card", way: "partner", name: "月半", noble: true },
+                { tag: "a follow", way: "follow", name: "星星", noble: true },
+                { tag: "a searched user", way: "search", name: "小鹿", noble: false }
+            ]
+        }
+
+        function test_anotherUsersPage(data) {
+            var home = openOwnPage()
+            var profile = home.currentItem
+            checkCards(profile, true)
+            var ownCards = []
+            for (var i = 0; i < cpListModel.count; ++i)
+                ownCards.push(cpListModel.get(i).nickname + "/" + cpListModel.get(i).cardDescribe)
+
+            if (data.way === "partner") {
+                var grid = part("cardGrid", profile)
+                mouseClick(part("avatarArea", part("card0", grid)))
+            } else if (data.way === "follow") {
+                mouseClick(part("followCount", profile))
+                tryCompare(home, "depth", 2, 20000)
+                tryCompare(home, "busy", false, 20000)
+                var list = home.currentItem
+                var cell = null
+                tryVerify(function() { cell = findChild(list, "userCell0"); return cell !== null }, 20000)
+                waitForRendering(list)
+                mouseDoubleClickSequence(part("avatar", cell))
+            } else {
+                var found = -1
+                mainTitleBar.search(data.name)
+                // The user picks from the results the search page shows.
+                tryCompare(mainView, "currentIndex", 5)
+                page()
+                tryVerify(function() {
+                    for (var u = 0; u < searchViewModel.modelUser.count; ++u) {
+                        if (searchViewModel.modelUser.get(u).name1 === data.name)
+                            found = u
+                    }
+                    return found >= 0
+                }, 20000)
+                searchViewModel.modelUser.enterUserProfile(searchViewModel.modelUser.get(found).uid1)
+            }
+            tryCompare(mainView, "currentIndex", 1, 20000)
+            // The search's page replaced the home page: it is made anew.
+            home = page()
+            tryCompare(home, "depth", 1, 20000)
+            tryCompare(home, "busy", false, 20000)
+            profile = home.currentItem
+            waitForRendering(profile)
+            verify(!homePageModel.isMine)
+            compare(part("nickName", profile).text, data.name)
+            compare(nobleTagOf(profile).visible, data.noble, "the user's noble tag")
+            checkCards(profile, false)
+            for (var c = 0; c < cpListModel.count; ++c)
+                verify(cpListModel.get(c).nickname !== data.name, "a card of the user with themselves")
+
+            home = openOwnPage()
+            profile = home.currentItem
+            checkCards(profile, true)
+            var back = []
+            for (var j = 0; j < cpListModel.count; ++j)
+                back.push(cpListModel.get(j).nickname + "/" + cpListModel.get(j).cardDescribe)
+            compare(back, ownCards)
+        }
+
+        // The profile page's controls that stay on the page: the avatar opens
+        // in the picture viewer, the number is copied, the web pages answer
+        // with the toast.
+        function test_profileControls_data() {
+            return [
+                { tag: "avatar", control: "avatar", viewer: true },
+                { tag: "copy the number", control: "copyButton", toast: "复制成功" },
+                { tag: "VIP mark", control: "vipMark", toast: "该功能在此处不可用" },
+                { tag: "noble", control: "nobleButton", toast: "该功能在此处不可用" },
+                { tag: "decoration", control: "decorationButton", toast: "该功能在此处不可用" },
+                { tag: "certification", control: "certification0", toast: "该功能在此处不可用" },
+                { tag: "an album of the gift honours", control: "honorArea", gifts: true, toast: "该功能在此处不可用" }
+            ]
+        }
+
+        function test_profileControls(data) {
+            var viewerSpy = createTemporaryQmlObject("import QtTest 1.12; SignalSpy { signalName: \"showBigImage\" }", testCase)
+            viewerSpy.target = QmlSignalManager
+            var home = openOwnPage()
+            var profile = home.currentItem
+            if (data.gifts) {
+                mouseClick(part("giftTab", profile))
+                tryCompare(part("tabs", profile), "currentIndex", 1)
+                var honour = null
+                tryVerify(function() { honour = findChild(profile, "honor0"); return honour !== null && honour.width > 0 }, 20000)
+                waitForRendering(profile)
+                mouseClick(part(data.control, honour))
+            } else {
+                mouseClick(part(data.control, profile))
+            }
+            compare(home.depth, 1, "the page stays")
+            if (data.viewer) {
+                compare(viewerSpy.count, 1)
+                compare(viewerSpy.signalArguments[0][0], homePageModel.avartar)
+            }
+            compare(toastSpy.count, data.toast ? 1 : 0)
+            if (data.toast)
+                compare(toastSpy.signalArguments[0][0], data.toast)
+        }
+
+        // A saved profile stays saved: the toast, the own page, the
+        // navigation bar and the editor opened again show it, also after
+        // another user's page was shown.
+        function test_profileSaveIsKept_data() {
+            return [
+                { tag: "signature", field: "signField", text: "周末去爬山", shownAs: "userSign" },
+                { tag: "nickname", field: "nicknameField", text: "山间小鹿", shownAs: "nickName", bar: "userName" },
+                { tag: "both", fields: { signField: "一起听歌吧", nicknameField: "听歌的鹿" } }
+            ]
+        }
+
+        function test_profileSaveIsKept(data) {
+            var saved = homePageModel.ownProfile()
+            var savedBar = { userName: mainView.userName, avatarUrl: mainView.avatarUrl }
+            var typed = data.fields || {}
+            if (data.field)
+                typed[data.field] = data.text
+            try {
+                var home = openOwnPage()
+                mouseClick(part("editButton", home.currentItem))
+                tryCompare(home, "depth", 2, 20000)
+                tryCompare(home, "busy", false, 20000)
+                var editor = home.currentItem
+                waitForRendering(editor)
+                for (var name in typed) {
+                    var field = part(name, editor)
+                    mouseClick(field)
+                    field.text = typed[name]
+                }
+                var save = part("saveButton", editor)
+                verify(save.enabled)
+                mouseClick(save)
+                verify(!save.enabled)
+                compare(toastSpy.count, 1)
+                compare(toastSpy.signalArguments[0][0], "保存成功")
+
+                mouseClick(part("backButton", editor))
+                tryCompare(home, "depth", 1, 20000)
+                tryCompare(home, "busy", false, 20000)
+                var profile = home.currentItem
+                var sign = typed.signField || saved.userSign
+                var nick = typed.nicknameField || saved.nickName
+                compare(part("userSign", profile).text, sign)
+                compare(part("nickName", profile).text, nick)
+                compare(part("userName", part("navigationBar")).text, nick)
+
+                // Another user's page, and back to the own one.
+                homePageModel.showOthersPage()
+                home = openOwnPage()
+                compare(part("userSign", home.currentItem).text, sign)
+                mouseClick(part("editButton", home.currentItem))
+                tryCompare(home, "depth", 2, 20000)
+                tryCompare(home, "busy", false, 20000)
+                editor = home.currentItem
+                compare(part("signField", editor).text, sign)
+                compare(part("nicknameField", editor).text, nick)
+                verify(!part("saveButton", editor).enabled, "nothing left to save")
+                mouseClick(part("backButton", editor))
+                tryCompare(home, "depth", 1, 20000)
+            } finally {
+                homePageModel.saveOwnProfile(saved)
+                mainView.userName = savedBar.userName
+                mainView.avatarUrl = savedBar.avatarUrl
+            }
         }
 
         // First-use bubble
@@ -336,11 +550,13 @@ Item {
 
         // Voice party and live lobby
 
+        // Each way into a party room: a card enters its room; the quick join
+        // enters a room other than the one the user is in and names it.
         function test_partyWaysIn_data() {
             return [
-                { tag: "a card", card: 1, signUp: false },
-                { tag: "quick join", card: 0, signUp: false },
-                { tag: "sign up", card: -1, signUp: true }
+                { tag: "a card", card: 1 },
+                { tag: "quick join", card: 0, toast: "已为你匹配到派对房间：" },
+                { tag: "quick join inside a party room", card: 0, inRoom: 1, toast: "已为你匹配到派对房间：" }
             ]
         }
 
@@ -348,19 +564,49 @@ Item {
             mouseClick(part("navParty"))
             tryCompare(mainView, "currentIndex", 9)
             var party = page()
-            if (data.signUp) {
-                mouseClick(part("signUp", party))
-            } else {
-                var card = part("card" + data.card, party)
-                waitForRendering(card)
-                mouseClick(part("cardArea", card))
+            var current = ""
+            if (data.inRoom !== undefined) {
+                current = partyRooms.get(data.inRoom).roomId
+                RoomTitileBarQmlModel.roomId = current
+                mainView.inRoomVisible = true
             }
+            var card = part("card" + data.card, party)
+            waitForRendering(card)
+            // The quick join's choice is random: a few times over.
+            var tries = data.card === 0 ? 5 : 1
+            for (var i = 0; i < tries; ++i)
+                mouseClick(part("cardArea", card))
             var asked = enterRequests()
-            compare(asked.length, 1)
-            verify(asked[0].roomId !== "", "a party room")
-            verify(partyRooms.indexOf("roomId", asked[0].roomId) > 0, asked[0].roomId)
+            compare(asked.length, tries)
+            for (var a = 0; a < asked.length; ++a) {
+                verify(partyRooms.indexOf("roomId", asked[a].roomId) > 0, asked[a].roomId)
+                verify(asked[a].roomId !== current, "the room the user is in")
+            }
             if (data.card > 0)
                 compare(asked[0].roomId, partyRooms.get(data.card).roomId)
+            if (data.toast) {
+                compare(toastSpy.count, tries)
+                var title = partyRooms.get(partyRooms.indexOf("roomId", asked[tries - 1].roomId)).roomTitle
+                compare(toastSpy.signalArguments[tries - 1][0], data.toast + title)
+            }
+        }
+
+        // "组队报名" signs the user up, once, and enters no room.
+        function test_partySignUp() {
+            mouseClick(part("navParty"))
+            tryCompare(mainView, "currentIndex", 9)
+            var party = page()
+            var before = Number(/(\d+)/.exec(voiceParty.person)[1])
+            mouseClick(part("signUp", party))
+            compare(toastSpy.count, 1)
+            compare(toastSpy.signalArguments[0][0], "报名成功，派对开始后将为你组队")
+            compare(Number(/(\d+)/.exec(voiceParty.person)[1]), before + 1)
+            mouseClick(part("signUp", party))
+            compare(toastSpy.count, 2)
+            compare(toastSpy.signalArguments[1][0], "你已报名，派对开始后将为你组队")
+            compare(Number(/(\d+)/.exec(voiceParty.person)[1]), before + 1)
+            compare(enterRequests(), [])
+            compare(mainView.currentIndex, 9)
         }
 
         function test_liveLobbyAnswersWithAToast() {

@@ -36,6 +36,8 @@ TestCase {
     }
 
     function init() {
+        // The user's own page: their own cards.
+        homePageModel.showOwnPage()
         fakeCallLog.clear()
         toasts.clear()
         cpListModel.myself = true
@@ -127,6 +129,31 @@ TestCase {
         compare(lastToast(), "已向月半发送誓言CP邀请")
         compare(chooser.visible, false)
         compare(child(view, "cpIntroduce").visible, false)
+    }
+
+    // "搜索任意用户ID": a number finds the users whose number holds it,
+    // whichever list of the user's they stand on, each once.
+    function test_searchByNumber_data() {
+        return [
+            { tag: "a follow", text: "10001", names: ["星星"] },
+            { tag: "a fan who is a friend", text: "20001", names: ["月半"] },
+            { tag: "a follow with a long name", text: "10003", names: ["晚风里"] },
+            { tag: "users found by number only", text: "3000", names: ["橘子汽水", "夜猫子"] },
+            { tag: "nobody", text: "777", names: [] }
+        ]
+    }
+
+    function test_searchByNumber(data) {
+        var view = createCards()
+        var chooser = openChooser(view, emptyCp, "cpIntroduce", "cpFriendChooser")
+        search(chooser, data.text)
+        var names = []
+        for (var i = 0; i < chooseCpModel.friendListModel.count; ++i)
+            names.push(chooseCpModel.friendListModel.get(i).name)
+        compare(names, data.names)
+        compare(child(chooser, "friendList").count, data.names.length)
+        tryCompare(child(chooser, "noResult"), "visible", data.names.length === 0)
+        chooser.hide()
     }
 
     function openTagPair(view) {

@@ -1,7 +1,8 @@
 import QtQml 2.12
 
 // What the relation logic does for a friend chooser (`model`): it lists the
-// user's friends, finds any user by number and takes the invitation. For a
+// user's friends, finds any user by number (the friends, the follows and
+// fans, and others) and takes the invitation. For a
 // CP the invitation goes out at once; for an intimate friend the pair of
 // relation names is chosen first (the tag pair window).
 QtObject {
@@ -43,7 +44,7 @@ QtObject {
             getUsers()
             return
         }
-        var found = _friends.concat(_others).filter(function (user) { return user.uid.indexOf(key) >= 0 })
+        var found = _known().filter(function (user) { return user.uid.indexOf(key) >= 0 })
         model.searchFlage = true
         _show(found)
     }
@@ -55,6 +56,24 @@ QtObject {
         } else {
             model.sigIntimacyTagView(index, name, avartar, uid)
         }
+    }
+
+    // Every user the service knows here, once each: the friends, the users
+    // found by number only, and the follows and fans.
+    function _known() {
+        var users = _friends.concat(_others)
+        var listed = followfansViewModel.sampleUsers
+        for (var i = 0; i < listed.length; ++i) {
+            users.push({ uid: listed[i].uid, name: listed[i].name, avartar: listed[i].avartar,
+                         showNo: "ID " + listed[i].uid })
+        }
+        var seen = {}
+        return users.filter(function (user) {
+            if (seen[user.uid])
+                return false
+            seen[user.uid] = true
+            return true
+        })
     }
 
     function _show(users) {

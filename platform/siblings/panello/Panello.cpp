@@ -3,6 +3,8 @@
 #include "SiblingRecord.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSurfaceFormat>
@@ -26,7 +28,8 @@ QWindow *openerOf(QWindow *window, QWindow *main)
 {
     if (QWindow *parent = window->transientParent())
         return parent;
-    for (QObject *owner = window->parent(); owner; owner = owner->parent()) {
+    // The owner chain of objects (QWindow::parent() names a native parent only).
+    for (QObject *owner = static_cast<QObject *>(window)->parent(); owner; owner = owner->parent()) {
         if (owner->isWindowType())
             return static_cast<QWindow *>(owner);
         if (auto *item = qobject_cast<QQuickItem *>(owner)) {
@@ -37,6 +40,32 @@ QWindow *openerOf(QWindow *window, QWindow *main)
     return main;
 }
 
+// A pop-up: a non-modal tool window with no transient parent. Its document
+// closes it when it loses activation, so it keeps no transient parent (Qt
+// gives one to a window declared in an item or loaded by a Loader: such a
+// document takes it back before it shows the window).
+bool isPopUp(const QWindow *window)
+{
+    return window->type() == Qt::Tool && window->modality() == Qt::NonModal && !window->transientParent();
+}
+
+// Moves the window into the screen it is mostly on, where it reaches past
+// one of its edges.
+void keepOnScreen(QWindow *window)
+{
+    const QRect frame = window->frameGeometry();
+    QScreen *screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = window->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QPoint at(qBound(area.left(), frame.left(), qMax(area.left(), area.right() + 1 - frame.width())),
+                    qBound(area.top(), frame.top(), qMax(area.top(), area.bottom() + 1 - frame.height())));
+    if (at != frame.topLeft())
+        window->setFramePosition(at);
+}
+
 void placeOnShow(QWindow *window)
 {
     QWindow *main = mainWindowRef();
@@ -44,6 +73,10 @@ void placeOnShow(QWindow *window)
         return;
     switch (window->type()) {
     case Qt::Popup:
+        // A menu places itself (at the button that opened it); it only
+        // has to stay where the user can see all of it.
+        keepOnScreen(window);
+        return;
     case Qt::ToolTip:
     case Qt::SplashScreen:
     case Qt::Desktop:
@@ -56,14 +89,32 @@ void placeOnShow(QWindow *window)
     QWindow *opener = openerOf(window, main);
     if (opener == window)
         opener = main;
-    // Above it, not behind it; a window-modal window blocks it alone.
-    if (!window->transientParent())
-        window->setTransientParent(opener);
+    if (isPopUp(window)) {
+        // Qt counts a transient child as active while its transient parent
+        // is: a pop-up that had one would never see a click elsewhere in the
+        // client. Its own type still tells the window system to keep it
+        // above the client (for a tool window Qt names the client's group).
+    } else {
+        // Above it, not behind it; a window-modal window blocks it alone.
+        if (!window->transientParent())
+            window->setTransientParent(opener);
+        // Qt's X11 platform tells the window manager of the transient parent
+        // (WM_TRANSIENT_FOR) only for dialog-like types, never for a plain
+        // window: without it a click on the opener raises the opener over
+        // the window, and over a window-modal one that still blocks it. The
+        // dialog type keeps every other flag (frameless, on top) and the
+        // window's place in the task bar.
+        if (window->type() == Qt::Window)
+            window->setFlags((window->flags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    }
     const QVariant centredAt = window->property(kCentredAt);
     const bool ours = centredAt.isValid() ? window->position() == centredAt.toPoint()
                                           : window->position() == QPoint(0, 0);
-    if (!ours)
+    if (!ours) {
+        if (isPopUp(window))
+            keepOnScreen(window);
         return;
+    }
     // An opener that is hidden has no place on the screen to open over.
     const QRect over = (opener->isVisible() ? opener : main)->frameGeometry();
     const QRect frame = window->frameGeometry();

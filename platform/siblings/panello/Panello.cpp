@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QMouseEvent>
+#include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QSurfaceFormat>
 
@@ -20,6 +21,24 @@ QPointer<QWindow> &mainWindowRef()
 // at the origin, where a window nobody placed starts), it is centred again;
 // anywhere else its document or the user put it.
 const char kCentredAt[] = "_quorvel_centredAt";
+// Where a window was when it was last hidden: a window closed by close()
+// loses its native window and, with it, its position (it comes back at the
+// origin), so the place it had is kept here.
+const char kHiddenAt[] = "_quorvel_hiddenAt";
+// Where the placement put a window that is not on the screen yet: a window
+// manager may map a window whose native window was made anew at the place
+// of its first making (the origin) instead; the first exposure puts it back.
+const char kPlacedAt[] = "_quorvel_placedAt";
+
+void holdPlace(QWindow *window)
+{
+    const QVariant placedAt = window->property(kPlacedAt);
+    if (!placedAt.isValid())
+        return;
+    window->setProperty(kPlacedAt, QVariant());
+    if (window->position() == QPoint(0, 0) && placedAt.toPoint() != QPoint(0, 0))
+        window->setPosition(placedAt.toPoint());
+}
 
 // The window that opened `window`: the window of the item or window its
 // document was declared in (QML windows declared in an item or created by a
@@ -108,8 +127,20 @@ void placeOnShow(QWindow *window)
             window->setFlags((window->flags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     }
     const QVariant centredAt = window->property(kCentredAt);
-    const bool ours = centredAt.isValid() ? window->position() == centredAt.toPoint()
-                                          : window->position() == QPoint(0, 0);
+    const QVariant hiddenAt = window->property(kHiddenAt);
+    if (hiddenAt.isValid() && window->position() == QPoint(0, 0) && hiddenAt.toPoint() != QPoint(0, 0)
+        && hiddenAt != centredAt) {
+        // Closed (its native window destroyed), the window lost its place
+        // on the screen: back where the user had moved it.
+        window->setPosition(hiddenAt.toPoint());
+        window->setProperty(kPlacedAt, window->position());
+        return;
+    }
+    // At the origin: where a window nobody placed starts, and where a closed
+    // window comes back.
+    const bool atOrigin = window->position() == QPoint(0, 0);
+    const bool ours = centredAt.isValid() ? window->position() == centredAt.toPoint() || (hiddenAt.isValid() && atOrigin)
+                                          : atOrigin;
     if (!ours) {
         if (isPopUp(window))
             keepOnScreen(window);
@@ -121,10 +152,19 @@ void placeOnShow(QWindow *window)
     const QPoint at(over.x() + (over.width() - frame.width()) / 2, over.y() + (over.height() - frame.height()) / 2);
     window->setFramePosition(at);
     window->setProperty(kCentredAt, window->position());
+    window->setProperty(kPlacedAt, window->position());
+}
+
+// close() destroys the native window without a hide event.
+bool losesNativeWindow(QEvent *event)
+{
+    return event->type() == QEvent::PlatformSurface
+           && static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType()
+                      == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed;
 }
 
 // Sees every window of the application as it is shown, before the window
-// system maps it.
+// system maps it, and as it is hidden.
 class WindowPlacement : public QObject
 {
 public:
@@ -134,6 +174,10 @@ public:
     {
         if (event->type() == QEvent::Show && watched->isWindowType())
             placeOnShow(static_cast<QWindow *>(watched));
+        else if (event->type() == QEvent::Expose && watched->isWindowType())
+            holdPlace(static_cast<QWindow *>(watched));
+        else if (watched->isWindowType() && (event->type() == QEvent::Hide || losesNativeWindow(event)))
+            watched->setProperty(kHiddenAt, static_cast<QWindow *>(watched)->position());
         return false;
     }
 };

@@ -2,8 +2,13 @@
 // screen's origin:
 // - every secondary window opens centred on the window that opened it, with
 //   that window as its transient parent (so the window system keeps it
-//   above it and a window-modal one blocks that window alone);
+//   above it and a window-modal one blocks that window alone); on X the
+//   window manager learns it from WM_TRANSIENT_FOR, read back from the server;
+// - pop-ups (no transient parent) place themselves and close on a click on
+//   the main window;
 // - a window-modal window blocks the main window only while it is shown;
+// - under a window manager (scripts/under-wm runs this test on Xvfb with
+//   openbox), a click on the opener leaves the window above it;
 // - an order row whose countdown reaches zero while its window closes, and
 //   the message centre switching sessions quickly, print no warning;
 // - the title bar's close follows the close choice of the settings.
@@ -32,10 +37,14 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 namespace {
 
@@ -85,6 +94,104 @@ QString describe(const QWindow *window)
                          .arg(window->height()));
 }
 
+// The X server the test runs on, through a connection of its own: what the
+// window manager reads (window properties) and what it does (stacking,
+// focus), and real pointer clicks that reach the window manager first.
+class XServer
+{
+public:
+    ~XServer()
+    {
+        if (m_connection)
+            xcb_disconnect(m_connection);
+    }
+
+    // False but on Qt's X platform.
+    bool open()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return false;
+        int screen = 0;
+        m_connection = xcb_connect(nullptr, &screen);
+        if (xcb_connection_has_error(m_connection))
+            return false;
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
+        for (; it.rem && screen > 0; --screen)
+            xcb_screen_next(&it);
+        m_root = it.data->root;
+        return true;
+    }
+    bool isOpen() const { return m_root != 0; }
+
+    // A window manager announces itself on the root window.
+    bool hasWindowManager() { return isOpen() && !windows(m_root, "_NET_SUPPORTING_WM_CHECK").isEmpty(); }
+
+    quint32 transientFor(WId window) { return windows(window, "WM_TRANSIENT_FOR").value(0); }
+    // The managed windows, bottom to top.
+    QVector<quint32> stacking() { return windows(m_root, "_NET_CLIENT_LIST_STACKING"); }
+    quint32 activeWindow() { return windows(m_root, "_NET_ACTIVE_WINDOW").value(0); }
+
+    // A left click at a global position, as the pointer makes it.
+    void click(const QPoint &at)
+    {
+        xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, qint16(at.x()),
+                            qint16(at.y()), 0);
+        xcb_test_fake_input(m_connection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        // A round trip: the server has taken the click before this returns.
+        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    }
+
+private:
+    xcb_atom_t atom(const char *name)
+    {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+                m_connection, xcb_intern_atom(m_connection, 0, uint16_t(qstrlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return atom;
+    }
+
+    // A property of window type (a list of windows).
+    QVector<quint32> windows(xcb_window_t window, const char *property)
+    {
+        QVector<quint32> list;
+        if (!isOpen())
+            return list;
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+                m_connection,
+                xcb_get_property(m_connection, 0, window, atom(property), XCB_ATOM_WINDOW, 0, 4096), nullptr);
+        if (reply && reply->format == 32) {
+            const auto *values = static_cast<const quint32 *>(xcb_get_property_value(reply));
+            const int count = xcb_get_property_value_length(reply) / 4;
+            for (int i = 0; i < count; ++i)
+                list << values[i];
+        }
+        free(reply);
+        return list;
+    }
+
+    xcb_connection_t *m_connection = nullptr;
+    xcb_window_t m_root = 0;
+};
+
+// Counts the mouse presses a window takes (a window blocked by a modal one
+// takes none).
+class PressCounter : public QObject
+{
+public:
+    using QObject::QObject;
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            ++presses;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 class tst_Windows : public QObject
@@ -96,27 +203,33 @@ class tst_Windows : public QObject
     // The window the outside room logic opens the room settings in.
     QQuickWindow *m_settings = nullptr;
     QStringList m_warnings;
+    XServer m_x;
+    // A window a document of the room settings window makes with no
+    // declaration and no Loader: Qt gives it no transient parent.
+    QQuickWindow *m_madeInSettings = nullptr;
+    // The profile's CP cards, declared in an item of the main window.
+    QQuickItem *m_cpList = nullptr;
 
     QObject *contextObject(const char *name) const { return road::contextObject(m_main->engine(), name); }
 
     QQuickItem *mainItem(const QString &name) const { return road::itemNamed(m_main->contentItem(), name); }
 
-    // Shows the main view's page index and waits until it is loaded.
+    // Shows the main view's page index and waits until it is loaded: built
+    // in the background, its windows take their declared visibility only
+    // when the build completes, which would hide one shown before.
     bool showPage(int index, const QString &document)
     {
         contextObject("mainView")->setProperty("currentIndex", index);
         return QTest::qWaitFor([&] {
-            QQuickItem *view = mainItem(QStringLiteral("mainview"));
-            for (QQuickItem *item : view->findChildren<QQuickItem *>()) {
-                if (QString::fromLatin1(item->metaObject()->className()).startsWith(document + QLatin1String("_QML")))
-                    return true;
-            }
-            return false;
-        });
+            QQuickItem *loader = mainItem(QStringLiteral("pageLoader"));
+            auto *page = loader ? loader->property("item").value<QObject *>() : nullptr;
+            return loader->property("status").toInt() == 1 && page
+                   && QString::fromLatin1(page->metaObject()->className()).startsWith(document + QLatin1String("_QML"));
+        }, 20000);
     }
 
     // Opens a secondary window the way the client opens it; returns it shown.
-    QQuickWindow *open(const QString &which)
+    QQuickWindow *open(QString which)
     {
         const auto emitOn = [this](const char *object, const char *signal) {
             QMetaObject::invokeMethod(contextObject(object), signal);
@@ -161,6 +274,35 @@ class tst_Windows : public QObject
                 return nullptr;
         } else if (which == QLatin1String("picker"))
             return showChild(m_settings, which);
+        else if (which == QLatin1String("madeInSettings"))
+            QMetaObject::invokeMethod(m_madeInSettings, "showAndActive");
+        else if (which == QLatin1String("afterAgree")) {
+            // "同意" on an invitation whose guild terms are not accepted yet.
+            if (!open(QStringLiteral("inviteGuild")))
+                return nullptr;
+            QMetaObject::invokeMethod(contextObject("inviteGuildModel"), "addGuild", Q_ARG(QVariant, QStringLiteral("1")),
+                                      Q_ARG(QVariant, QStringLiteral("2")), Q_ARG(QVariant, 1), Q_ARG(QVariant, 0));
+            which = QStringLiteral("protocolView");
+        } else if (which == QLatin1String("giftBoxWindow"))
+            QMetaObject::invokeMethod(contextObject("hostAnswers"), "openWindow", Q_ARG(QString, QStringLiteral("GiftBoxWindow")));
+        else if (which == QLatin1String("sessionMenu")) {
+            // The message centre's menu, asked for at the screen's origin.
+            QObject *table = nullptr;
+            QMetaObject::invokeMethod(contextObject("hostAnswers"), "table", Q_RETURN_ARG(QObject *, table),
+                                      Q_ARG(QString, QStringLiteral("detailModel")));
+            if (!table)
+                return nullptr;
+            QMetaObject::invokeMethod(table, "_open", Q_ARG(QVariant, QStringLiteral("SessionMenu")), Q_ARG(QVariant, 0),
+                                      Q_ARG(QVariant, 0), Q_ARG(QVariant, false));
+        } else if (which == QLatin1String("noblePopup")) {
+            QObject *popup = contextObject("nobleLogicHandler")->property("noblePopup").value<QObject *>();
+            popup->setProperty("visible", true);
+            which = QStringLiteral("NoblePopupView");
+        } else if (which == QLatin1String("cardMenu")) {
+            QMetaObject::invokeMethod(m_cpList, "entryClicked", Q_ARG(QVariant, QVariant::fromValue<QObject *>(m_cpList)),
+                                      Q_ARG(QVariant, 1), Q_ARG(QVariant, QStringLiteral("https://example.invalid/house")),
+                                      Q_ARG(QVariant, QStringLiteral("https://example.invalid/info")));
+        }
         else if (which == QLatin1String("CheckBigMap"))
             QMetaObject::invokeMethod(contextObject("QmlSignalManager"), "showBigImage",
                                       Q_ARG(QString, QStringLiteral("qrc:/host/sample/avatar.png")));
@@ -175,6 +317,23 @@ class tst_Windows : public QObject
         if (name == QLatin1String("settings"))
             return m_settings;
         return windowNamed(name);
+    }
+
+    // A point of the main window that no secondary window covers: the
+    // bottom of the navigation bar.
+    QPoint mainBareSpot() const { return QPoint(100, m_main->height() - 40); }
+
+    // What a user's click on the main window does: under a window manager a
+    // real click, which the window manager turns into focus; elsewhere the
+    // activation the window system reports for it, and the click.
+    void clickMainWindow()
+    {
+        if (m_x.hasWindowManager()) {
+            m_x.click(m_main->mapToGlobal(mainBareSpot()));
+            return;
+        }
+        m_main->requestActivate();
+        QTest::mouseClick(m_main, Qt::LeftButton, {}, mainBareSpot());
     }
 
     void hideSecondaryWindows()
@@ -232,6 +391,30 @@ private slots:
         m_settings->setGeometry(QRect(kMainAt + QPoint(700, 120), QSize(520, 555)));
         m_settings->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_settings));
+
+        QQmlComponent made(m_main->engine());
+        made.setData("import QtQuick 2.12\nimport QtQuick.Window 2.12\n"
+                     "Window { objectName: \"madeInSettings\"; width: 240; height: 150;"
+                     " flags: Qt.FramelessWindowHint | Qt.Window;"
+                     " function showAndActive() { show(); requestActivate() } }",
+                     QUrl(QStringLiteral("qrc:/tests/MadeInSettings.qml")));
+        m_madeInSettings = qobject_cast<QQuickWindow *>(made.create());
+        QVERIFY2(m_madeInSettings, qPrintable(made.errorString()));
+        static_cast<QObject *>(m_madeInSettings)->setParent(pageItem);
+
+        // The room page, built in the background, declares the noble pop-up.
+        QTRY_VERIFY_WITH_TIMEOUT(windowNamed(QStringLiteral("NoblePopupView")), 20000);
+        // The profile's CP cards, as the profile page declares them.
+        QQmlComponent cards(m_main->engine());
+        cards.setData("import QtQuick 2.12\nimport \"HomePage\"\nCPListView { width: 600; height: 300; visible: false }",
+                      QUrl(QStringLiteral("qrc:/qml/MainSpace/Cards.qml")));
+        m_cpList = qobject_cast<QQuickItem *>(cards.create());
+        QVERIFY2(m_cpList, qPrintable(cards.errorString()));
+        m_cpList->setParent(m_main->contentItem());
+        m_cpList->setParentItem(m_main->contentItem());
+
+        if (m_x.open())
+            qInfo("on X, with%s a window manager", m_x.hasWindowManager() ? "" : "out");
     }
 
     void cleanupTestCase()
@@ -271,8 +454,10 @@ private slots:
         QTest::newRow("我的订单") << "bossOrderRecord" << "main";
         QTest::newRow("尊享接单") << "dispatchHall" << "main";
         QTest::newRow("请选择派单类型") << "matchHostView" << "main";
-        QTest::newRow("查看大图") << "CheckBigMap" << "main";
         QTest::newRow("选择好友") << "picker" << "settings";
+        QTest::newRow("温馨提示 after 同意") << "afterAgree" << "inviteGuild";
+        QTest::newRow("made in the settings window") << "madeInSettings" << "settings";
+        QTest::newRow("礼物") << "giftBoxWindow" << "main";
     }
 
     void secondaryWindowsOpenOverTheirOpener()
@@ -284,19 +469,31 @@ private slots:
         QWindow *expected = openerNamed(opener);
         QVERIFY(expected);
         QCOMPARE(describe(shown->transientParent()), describe(expected));
+        // What the window manager reads to keep the window above its opener.
+        if (m_x.isOpen())
+            QTRY_COMPARE(m_x.transientFor(shown->winId()), quint32(expected->winId()));
         const QPoint offset = shown->frameGeometry().center() - expected->frameGeometry().center();
         QVERIFY2(offset.manhattanLength() <= 1,
                  qPrintable(QStringLiteral("%1 over %2").arg(describe(shown), describe(expected))));
 
-        // Shown again after its opener moved, it opens over it again.
-        shown->hide();
-        expected->setPosition(expected->position() + QPoint(-40, 30));
+        // Closed as its close button closes it, then shown again after its
+        // opener moved, it opens over it again, where the window system put
+        // it once it is on the screen.
+        shown->close();
+        const QPoint openerAt = expected->position();
+        expected->setPosition(openerAt + QPoint(-40, 30));
         QTRY_VERIFY(!shown->isVisible());
+        QTRY_COMPARE(expected->position(), openerAt + QPoint(-40, 30));
         QMetaObject::invokeMethod(shown, "showAndActive");
-        const QPoint again = shown->frameGeometry().center() - expected->frameGeometry().center();
-        expected->setPosition(expected->position() - QPoint(-40, 30));
-        QVERIFY2(again.manhattanLength() <= 1,
-                 qPrintable(QStringLiteral("%1 over %2").arg(describe(shown), describe(expected))));
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        if (m_x.hasWindowManager())
+            QTRY_VERIFY(m_x.stacking().contains(quint32(shown->winId())));
+        const auto centred = [&] {
+            return (shown->frameGeometry().center() - expected->frameGeometry().center()).manhattanLength() <= 1;
+        };
+        QTRY_VERIFY2(centred(), qPrintable(QStringLiteral("%1 over %2").arg(describe(shown), describe(expected))));
+        expected->setPosition(openerAt);
+        QTRY_COMPARE(expected->position(), openerAt);
     }
 
     void aWindowPlacedByItsDocumentStaysThere()
@@ -308,6 +505,142 @@ private slots:
         hall->setPosition(QPoint(20, 30));
         QMetaObject::invokeMethod(hall, "showAndActive");
         QCOMPARE(hall->position(), QPoint(20, 30));
+    }
+
+    void popUpsPlaceThemselvesAndCloseOnAClickElsewhere_data()
+    {
+        QTest::addColumn<QString>("popUp");
+        QTest::addColumn<QString>("flag");
+        QTest::newRow("查看大图") << "CheckBigMap" << "";
+        QTest::newRow("noble pop-up") << "noblePopup" << "visible";
+        QTest::newRow("CP card menu") << "cardMenu" << "";
+        QTest::newRow("session menu") << "sessionMenu" << "";
+    }
+
+    // A pop-up has no transient parent (else it would count as active while
+    // the window under it is), is where its document put it, inside the
+    // screen, and goes when the user clicks the main window.
+    void popUpsPlaceThemselvesAndCloseOnAClickElsewhere()
+    {
+        QFETCH(QString, popUp);
+        QFETCH(QString, flag);
+        QQuickWindow *window = open(popUp);
+        QVERIFY2(window, qPrintable(popUp + QLatin1String(" did not open")));
+        QCOMPARE(describe(window->transientParent()), QStringLiteral("none"));
+        // Asked for at the screen's origin, it opens there, not over a window.
+        if (popUp == QLatin1String("sessionMenu"))
+            QCOMPARE(window->position(), QPoint(0, 0));
+        QTRY_VERIFY2_WITH_TIMEOUT(window->isActive(), qPrintable(describe(QGuiApplication::focusWindow())), 10000);
+
+        clickMainWindow();
+        QTRY_VERIFY2_WITH_TIMEOUT(!window->isVisible(), qPrintable(describe(QGuiApplication::focusWindow())), 10000);
+        QObject *popup = contextObject("nobleLogicHandler")->property("noblePopup").value<QObject *>();
+        if (!flag.isEmpty())
+            QTRY_VERIFY(!popup->property(qPrintable(flag)).toBool());
+    }
+
+    // A menu asked for at a button near the screen's edge opens inside the
+    // screen, whoever placed it.
+    void menusStayInsideTheScreen_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("CP card menu") << "cardMenu";
+        QTest::newRow("session menu") << "sessionMenu";
+    }
+
+    void menusStayInsideTheScreen()
+    {
+        QFETCH(QString, menu);
+        const QRect screen = m_main->screen()->availableGeometry();
+        // The button's point: the screen's bottom right corner.
+        const QPoint corner = screen.bottomRight();
+        QQuickWindow *window = nullptr;
+        if (menu == QLatin1String("cardMenu")) {
+            m_cpList->setPosition(m_cpList->parentItem()->mapFromGlobal(corner) - QPointF(m_cpList->width() / 2, m_cpList->height()));
+            window = open(menu);
+        } else {
+            QObject *table = nullptr;
+            QMetaObject::invokeMethod(contextObject("hostAnswers"), "table", Q_RETURN_ARG(QObject *, table),
+                                      Q_ARG(QString, QStringLiteral("detailModel")));
+            QVERIFY(table);
+            QMetaObject::invokeMethod(table, "_open", Q_ARG(QVariant, QStringLiteral("SessionMenu")), Q_ARG(QVariant, corner.x()),
+                                      Q_ARG(QVariant, corner.y()), Q_ARG(QVariant, false));
+            window = windowNamed(menu);
+        }
+        m_cpList->setPosition(QPointF(0, 0));
+        QVERIFY2(window && window->isVisible(), qPrintable(menu + QLatin1String(" did not open")));
+        QTRY_VERIFY2(screen.contains(window->frameGeometry()), qPrintable(describe(window)));
+    }
+
+    // A window-modal window blocks its opener alone: a window outside its
+    // opener's family (a pop-up) still takes clicks.
+    void modalWindowsBlockWhatTheirDocumentsSay_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("modality");
+        QTest::newRow("我的公会") << "myGuild" << int(Qt::WindowModal);
+        QTest::newRow("公会邀请") << "inviteGuild" << int(Qt::WindowModal);
+        QTest::newRow("点单记录") << "orderRecord" << int(Qt::WindowModal);
+        QTest::newRow("请选择派单类型") << "matchHostView" << int(Qt::WindowModal);
+        QTest::newRow("选择好友") << "picker" << int(Qt::ApplicationModal);
+    }
+
+    void modalWindowsBlockWhatTheirDocumentsSay()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, modality);
+        QQuickWindow *shown = open(window);
+        QVERIFY2(shown, qPrintable(window + QLatin1String(" did not open")));
+        QCOMPARE(int(shown->modality()), modality);
+        QCOMPARE(QGuiApplication::modalWindow(), shown);
+
+        QQuickWindow free;
+        free.setFlags(Qt::Tool | Qt::FramelessWindowHint);
+        free.setGeometry(QRect(m_main->position() + QPoint(20, 20), QSize(80, 60)));
+        PressCounter counter;
+        free.installEventFilter(&counter);
+        free.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&free));
+        QTest::mouseClick(&free, Qt::LeftButton, {}, QPoint(40, 30));
+        QCOMPARE(counter.presses, modality == Qt::WindowModal ? 1 : 0);
+    }
+
+    // Under a window manager: a click on the opener leaves the window above
+    // it (the window manager's stacking, bottom to top), modal or not.
+    void aClickOnTheOpenerLeavesTheWindowAbove_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("我的订单") << "bossOrderRecord";
+        QTest::newRow("我的公会 (window-modal)") << "myGuild";
+    }
+
+    void aClickOnTheOpenerLeavesTheWindowAbove()
+    {
+        if (!m_x.hasWindowManager())
+            QSKIP("needs X with a window manager: scripts/under-wm runs this test so");
+        QFETCH(QString, window);
+        QQuickWindow *shown = open(window);
+        QVERIFY2(shown, qPrintable(window + QLatin1String(" did not open")));
+        const auto above = [&] {
+            const QVector<quint32> stack = m_x.stacking();
+            const int at = stack.indexOf(quint32(shown->winId()));
+            return at >= 0 && at > stack.indexOf(quint32(m_main->winId()));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(above(), 10000);
+
+        // A window that nothing blocks, away from the main window, takes the
+        // focus first, so that the window manager's answer to the click on
+        // the main window shows.
+        QQuickWindow elsewhere;
+        elsewhere.setFlags(Qt::Tool | Qt::FramelessWindowHint);
+        elsewhere.setGeometry(QRect(QPoint(10, 10), QSize(120, 70)));
+        elsewhere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&elsewhere));
+        m_x.click(elsewhere.mapToGlobal(QPoint(60, 35)));
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.activeWindow(), quint32(elsewhere.winId()), 10000);
+        m_x.click(m_main->mapToGlobal(mainBareSpot()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.activeWindow() != quint32(elsewhere.winId()), 10000);
+        QVERIFY2(above(), qPrintable(describe(shown) + QLatin1String(" went behind the main window")));
     }
 
     void aWindowModalWindowBlocksTheMainWindowOnlyWhileShown()

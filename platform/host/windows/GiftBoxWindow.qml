@@ -77,11 +77,6 @@ ClassAWindow {
     windowTitle: qsTr("礼物")
     width: 780
     height: 520
-    // At the bottom left of the main window, so that the combo card at the
-    // top of the chat column and the full-area effect at its right stay in
-    // sight.
-    x: mainWindow.x + 8
-    y: mainWindow.y + mainWindow.height - height - 8
 
     // The pop-up shows beside the chosen gift only.
     onVisibleChanged: {

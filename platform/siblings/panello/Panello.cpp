@@ -3,7 +3,10 @@
 #include "SiblingRecord.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMouseEvent>
+#include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QSurfaceFormat>
 
@@ -18,6 +21,24 @@ QPointer<QWindow> &mainWindowRef()
 // at the origin, where a window nobody placed starts), it is centred again;
 // anywhere else its document or the user put it.
 const char kCentredAt[] = "_quorvel_centredAt";
+// Where a window was when it was last hidden: a window closed by close()
+// loses its native window and, with it, its position (it comes back at the
+// origin), so the place it had is kept here.
+const char kHiddenAt[] = "_quorvel_hiddenAt";
+// Where the placement put a window that is not on the screen yet: a window
+// manager may map a window whose native window was made anew at the place
+// of its first making (the origin) instead; the first exposure puts it back.
+const char kPlacedAt[] = "_quorvel_placedAt";
+
+void holdPlace(QWindow *window)
+{
+    const QVariant placedAt = window->property(kPlacedAt);
+    if (!placedAt.isValid())
+        return;
+    window->setProperty(kPlacedAt, QVariant());
+    if (window->position() == QPoint(0, 0) && placedAt.toPoint() != QPoint(0, 0))
+        window->setPosition(placedAt.toPoint());
+}
 
 // The window that opened `window`: the window of the item or window its
 // document was declared in (QML windows declared in an item or created by a
@@ -26,7 +47,8 @@ QWindow *openerOf(QWindow *window, QWindow *main)
 {
     if (QWindow *parent = window->transientParent())
         return parent;
-    for (QObject *owner = window->parent(); owner; owner = owner->parent()) {
+    // The owner chain of objects (QWindow::parent() names a native parent only).
+    for (QObject *owner = static_cast<QObject *>(window)->parent(); owner; owner = owner->parent()) {
         if (owner->isWindowType())
             return static_cast<QWindow *>(owner);
         if (auto *item = qobject_cast<QQuickItem *>(owner)) {
@@ -37,6 +59,32 @@ QWindow *openerOf(QWindow *window, QWindow *main)
     return main;
 }
 
+// A pop-up: a non-modal tool window with no transient parent. Its document
+// closes it when it loses activation, so it keeps no transient parent (Qt
+// gives one to a window declared in an item or loaded by a Loader: such a
+// document takes it back before it shows the window).
+bool isPopUp(const QWindow *window)
+{
+    return window->type() == Qt::Tool && window->modality() == Qt::NonModal && !window->transientParent();
+}
+
+// Moves the window into the screen it is mostly on, where it reaches past
+// one of its edges.
+void keepOnScreen(QWindow *window)
+{
+    const QRect frame = window->frameGeometry();
+    QScreen *screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = window->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QPoint at(qBound(area.left(), frame.left(), qMax(area.left(), area.right() + 1 - frame.width())),
+                    qBound(area.top(), frame.top(), qMax(area.top(), area.bottom() + 1 - frame.height())));
+    if (at != frame.topLeft())
+        window->setFramePosition(at);
+}
+
 void placeOnShow(QWindow *window)
 {
     QWindow *main = mainWindowRef();
@@ -44,6 +92,10 @@ void placeOnShow(QWindow *window)
         return;
     switch (window->type()) {
     case Qt::Popup:
+        // A menu places itself (at the button that opened it); it only
+        // has to stay where the user can see all of it.
+        keepOnScreen(window);
+        return;
     case Qt::ToolTip:
     case Qt::SplashScreen:
     case Qt::Desktop:
@@ -56,24 +108,63 @@ void placeOnShow(QWindow *window)
     QWindow *opener = openerOf(window, main);
     if (opener == window)
         opener = main;
-    // Above it, not behind it; a window-modal window blocks it alone.
-    if (!window->transientParent())
-        window->setTransientParent(opener);
+    if (isPopUp(window)) {
+        // Qt counts a transient child as active while its transient parent
+        // is: a pop-up that had one would never see a click elsewhere in the
+        // client. Its own type still tells the window system to keep it
+        // above the client (for a tool window Qt names the client's group).
+    } else {
+        // Above it, not behind it; a window-modal window blocks it alone.
+        if (!window->transientParent())
+            window->setTransientParent(opener);
+        // Qt's X11 platform tells the window manager of the transient parent
+        // (WM_TRANSIENT_FOR) only for dialog-like types, never for a plain
+        // window: without it a click on the opener raises the opener over
+        // the window, and over a window-modal one that still blocks it. The
+        // dialog type keeps every other flag (frameless, on top) and the
+        // window's place in the task bar.
+        if (window->type() == Qt::Window)
+            window->setFlags((window->flags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    }
     const QVariant centredAt = window->property(kCentredAt);
-    const bool ours = centredAt.isValid() ? window->position() == centredAt.toPoint()
-                                          : window->position() == QPoint(0, 0);
-    if (!ours)
+    const QVariant hiddenAt = window->property(kHiddenAt);
+    if (hiddenAt.isValid() && window->position() == QPoint(0, 0) && hiddenAt.toPoint() != QPoint(0, 0)
+        && hiddenAt != centredAt) {
+        // Closed (its native window destroyed), the window lost its place
+        // on the screen: back where the user had moved it.
+        window->setPosition(hiddenAt.toPoint());
+        window->setProperty(kPlacedAt, window->position());
         return;
+    }
+    // At the origin: where a window nobody placed starts, and where a closed
+    // window comes back.
+    const bool atOrigin = window->position() == QPoint(0, 0);
+    const bool ours = centredAt.isValid() ? window->position() == centredAt.toPoint() || (hiddenAt.isValid() && atOrigin)
+                                          : atOrigin;
+    if (!ours) {
+        if (isPopUp(window))
+            keepOnScreen(window);
+        return;
+    }
     // An opener that is hidden has no place on the screen to open over.
     const QRect over = (opener->isVisible() ? opener : main)->frameGeometry();
     const QRect frame = window->frameGeometry();
     const QPoint at(over.x() + (over.width() - frame.width()) / 2, over.y() + (over.height() - frame.height()) / 2);
     window->setFramePosition(at);
     window->setProperty(kCentredAt, window->position());
+    window->setProperty(kPlacedAt, window->position());
+}
+
+// close() destroys the native window without a hide event.
+bool losesNativeWindow(QEvent *event)
+{
+    return event->type() == QEvent::PlatformSurface
+           && static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType()
+                      == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed;
 }
 
 // Sees every window of the application as it is shown, before the window
-// system maps it.
+// system maps it, and as it is hidden.
 class WindowPlacement : public QObject
 {
 public:
@@ -83,6 +174,10 @@ public:
     {
         if (event->type() == QEvent::Show && watched->isWindowType())
             placeOnShow(static_cast<QWindow *>(watched));
+        else if (event->type() == QEvent::Expose && watched->isWindowType())
+            holdPlace(static_cast<QWindow *>(watched));
+        else if (watched->isWindowType() && (event->type() == QEvent::Hide || losesNativeWindow(event)))
+            watched->setProperty(kHiddenAt, static_cast<QWindow *>(watched)->position());
         return false;
     }
 };

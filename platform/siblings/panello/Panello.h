@@ -39,9 +39,16 @@ public:
     // window of the application (frameless or not) opens over the window that
     // opened it: that window becomes its transient parent (the window it
     // declared in, or else the main window), so the window system keeps it
-    // above that window and a window-modal one blocks that window alone; and
-    // it is centred on that window when shown, unless its document placed it
-    // (gave it a position of its own) or the user moved it.
+    // above that window and a window-modal one blocks that window alone (a
+    // plain window becomes a frameless dialog, the type for which Qt's X11
+    // platform writes WM_TRANSIENT_FOR); and it is centred on that window
+    // when shown, unless its document placed it (gave it a position of its
+    // own) or the user moved it.
+    // Pop-ups are left without a transient parent, so that they lose
+    // activation on a click anywhere else: menus (Qt::Popup) and non-modal
+    // tool windows that have none (a document that closes its tool window
+    // when it loses activation takes back the one Qt gives it). Menus place
+    // themselves; menus and pop-ups are kept inside the screen.
     static void setMainWindow(QWindow *window);
     static QWindow *mainWindow();
 

@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import QtQuick.Window 2.12
+import QtQuick.Window 2.13
 import "../../Common"
 
 // The profile page's relation cards: CP cards (type 1) and intimate-friend
@@ -414,6 +414,11 @@ Item {
                 info = infoUrl
                 x = menuX
                 y = menuY
+                // No transient parent: a transient child counts as active
+                // while its parent is, so a click on the card list would
+                // never close the menu. (The Loader gives it the list's
+                // window as one, so it is taken back here.)
+                transientParent = null
                 show()
                 requestActivate()
             }

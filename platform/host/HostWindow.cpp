@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QSystemTrayIcon>
 #include <QMetaProperty>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -103,6 +104,23 @@ void markFirstFrame(FramelessQuickWindow *window)
     }, Qt::DirectConnection);
 }
 
+// The event loop has ended: the windows go now, with the QML engine and its
+// type loader's thread, before main destroys the application object and the
+// libraries unload. A loader thread still compiling a document while the
+// process runs its exit handlers crashes it. The dragged-out session windows
+// go first: their pages belong to the main window's engine.
+void destroyOnQuit(FramelessQuickWindow *window, SessionDragOut *dragOut)
+{
+    QPointer<FramelessQuickWindow> main(window);
+    QPointer<SessionDragOut> sessions(dragOut);
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, QCoreApplication::instance(),
+                     [main, sessions] {
+                         if (sessions)
+                             qDeleteAll(sessions->windows());
+                         delete main.data();
+                     });
+}
+
 // After the demo sign-in the login library hands over to the host.
 const bool kRegisteredWithLogin = [] {
     LoginStandIn::setLoginHost([] { Host::showMainWindow(); });
@@ -162,7 +180,7 @@ FramelessQuickWindow *showMainWindow()
 
     install(window->engine());
     new ImModelLayer(IM::ins(), window->rootContext(), window);
-    new SessionDragOut(window->rootContext(), window);
+    auto *dragOut = new SessionDragOut(window->rootContext(), window);
     (new RoomChatLogic(IM::ins(), window->rootContext(), window))->enterDemoRoom();
     HostAnswers::install(window->engine());
     if (auto *fake = window->rootContext()->contextProperty(QStringLiteral("mainWindow")).value<QObject *>())
@@ -182,6 +200,7 @@ FramelessQuickWindow *showMainWindow()
                          }
                      });
 
+    destroyOnQuit(window, dragOut);
     markFirstFrame(window);
     window->setSource(kMainWindowDocument);
     for (const QQmlError &error : window->errors())

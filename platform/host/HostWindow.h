@@ -25,7 +25,9 @@ class QWindow;
 
 namespace Host {
 
-// Creates and shows the main window; it lives until the application ends.
+// Creates and shows the main window; it lives until the application's event
+// loop ends, when it is destroyed with its QML engine (and the windows
+// dragged out of it) before exec returns.
 FramelessQuickWindow *showMainWindow();
 
 // The smallest size of the main window, at which nothing overlaps.

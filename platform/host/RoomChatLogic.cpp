@@ -161,10 +161,13 @@ void RoomChatLogic::enterRoom(const QString &roomId, const QVariantMap &info)
     m_info = info;
     QObject *view = contextObject("mainView");
     if (m_entered && roomId == m_room.roomId) {
-        // Already there: the page comes back.
+        // Already there: the page comes back. "关闭" shrank it away, so it
+        // grows back; shown merely, it would cover the window unseen while
+        // the navigation and the pages under it take no input.
         if (view) {
             view->setProperty("inRoomVisible", true);
             view->setProperty("chatRoomVisible", true);
+            QMetaObject::invokeMethod(view, "showMaxSize");
         }
         return;
     }

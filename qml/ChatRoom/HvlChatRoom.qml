@@ -62,6 +62,7 @@ Item {
 
         ParallelAnimation {
             id: mini
+            objectName: "miniAnimation"
 
             OpacityAnimator {
                 target: innerChatroom
@@ -83,6 +84,7 @@ Item {
 
         ParallelAnimation {
             id: max
+            objectName: "maxAnimation"
 
             OpacityAnimator {
                 target: innerChatroom

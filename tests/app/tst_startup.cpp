@@ -10,6 +10,9 @@
 #include <QTest>
 #include <QUuid>
 
+#include <memory>
+#include <vector>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -62,13 +65,22 @@ struct ClientRun {
         env.insert(QStringLiteral("RENDSURE_RESULT"), QStringLiteral("ok"));
         env.insert(QStringLiteral("QUORVEL_QUIT_AFTER_MS"), QStringLiteral("0"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QUORVEL_FAULTWELL_LOG"), home.filePath(QStringLiteral("faultwell.log")));
     }
+    // What a crash leaves: the dumps written and the reporter's log.
+    QStringList dumps() const
+    {
+        return QDir(home.filePath(QStringLiteral("data/Quorvel/dump"))).entryList(QDir::Files | QDir::Hidden);
+    }
+    bool reporterStarted() const { return QFile::exists(home.filePath(QStringLiteral("faultwell.log"))); }
     QString tracePath() const { return home.filePath(QStringLiteral("trace")); }
     QStringList trace() const { return readTrace(tracePath()); }
     void start(const QString &program = kBinDir + QStringLiteral("/Quorvel"))
     {
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Nobody reads it: runs side by side must never wait on a full pipe.
+        process.setStandardOutputFile(QProcess::nullDevice());
         process.start(program, QStringList());
         QVERIFY(process.waitForStarted());
     }
@@ -181,6 +193,50 @@ private slots:
         QVERIFY(full.indexOf("Log|line|IM> sdk init NIM.") >= 0);
         QVERIFY(imDown >= 0);
         QVERIFY(imDown < full.indexOf("Sendrel|Stop"));
+    }
+
+    // A quit early in the run, while documents still load in the
+    // background, is a normal end: exit code 0, no dump, no reporter. Several
+    // clients side by side, as a loaded machine runs them, many times.
+    void quickQuitEndsCleanly_data()
+    {
+        QTest::addColumn<QString>("quitAfterMs");
+        QTest::addColumn<QString>("firstFrameMark"); // "quit": quits right after the first frame
+        QTest::newRow("at once") << "0" << "";
+        QTest::newRow("in its first second") << "300" << "";
+        QTest::newRow("at the first frame") << "" << "quit";
+    }
+    void quickQuitEndsCleanly()
+    {
+        QFETCH(QString, quitAfterMs);
+        QFETCH(QString, firstFrameMark);
+        constexpr int kSideBySide = 8;
+        constexpr int kRounds = 2;
+        for (int round = 0; round < kRounds; ++round) {
+            std::vector<std::unique_ptr<ClientRun>> runs;
+            for (int i = 0; i < kSideBySide; ++i) {
+                auto run = std::make_unique<ClientRun>();
+                if (quitAfterMs.isEmpty())
+                    run->env.remove(QStringLiteral("QUORVEL_QUIT_AFTER_MS"));
+                else
+                    run->env.insert(QStringLiteral("QUORVEL_QUIT_AFTER_MS"), quitAfterMs);
+                if (!firstFrameMark.isEmpty())
+                    run->env.insert(QStringLiteral("QUORVEL_FIRST_FRAME_MARK"), firstFrameMark);
+                run->env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+                run->start();
+                runs.push_back(std::move(run));
+            }
+            for (size_t i = 0; i < runs.size(); ++i) {
+                ClientRun &run = *runs[i];
+                const QByteArray where = QStringLiteral("round %1, client %2").arg(round).arg(i).toUtf8();
+                QVERIFY2(run.finish(120000) == 0, where + " exit " + QByteArray::number(run.process.exitCode())
+                                                            + (run.process.exitStatus() == QProcess::CrashExit ? " (crashed)" : ""));
+                QVERIFY2(run.dumps().isEmpty(), where + " dump " + run.dumps().join(QLatin1Char(' ')).toUtf8());
+                QVERIFY2(!run.reporterStarted(), where);
+                // The whole shutdown ran.
+                QVERIFY2(run.trace().contains(QStringLiteral("Log|UnInit")), where);
+            }
+        }
     }
 
     void secondInstanceExitsAtOnce()

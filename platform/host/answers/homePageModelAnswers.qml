@@ -39,8 +39,10 @@ QtObject {
 
     // The room the page's owner is in: the user's own comes back.
     function enterCurrentRoom() {
-        if (homePageModel.isMine && mainView.inRoomVisible)
+        if (homePageModel.isMine && mainView.inRoomVisible) {
             mainView.chatRoomVisible = true
+            mainView.showMaxSize()
+        }
     }
 
     // The user's own rooms.

@@ -70,9 +70,11 @@ QtObject {
         mainView.currentIndex = 4
     }
 
-    // The in-room card brings the room's page back.
+    // The in-room card brings the room's page back: "关闭" shrank it away,
+    // so it grows back (shown merely, it would cover the window unseen).
     function roomInClicked() {
         mainView.chatRoomVisible = true
+        mainView.showMaxSize()
     }
 
     // Leaving the room is the room logic's (RoomChatLogic); the card goes.

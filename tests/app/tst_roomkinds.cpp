@@ -275,6 +275,38 @@ private slots:
         QCOMPARE(history->value(0, QStringLiteral("roomId")).toString(), QStringLiteral("20210005"));
         QCOMPARE(history->value(1, QStringLiteral("roomId")).toString(), QStringLiteral("20210006"));
     }
+
+    // A room entered from a list that knows only some of a card's roles (a
+    // party room, a dispatch room of the dispatch centre) still gives the
+    // history and the favourites a value for every role their cards bind.
+    void aRoomEnteredFromAnotherListIsAWholeCard()
+    {
+        const QString roomId = QStringLiteral("880001");
+        QSignalSpy entered(m_room, &RoomChatLogic::entered);
+        m_room->enterRoom(roomId, {{QStringLiteral("roomId"), roomId},
+                                   {QStringLiteral("roomTitle"), QStringLiteral("周末派对")},
+                                   {QStringLiteral("roomCover"), QStringLiteral("qrc:/host/sample/room_party.png")}});
+        QTRY_COMPARE(entered.count(), 1);
+        QVERIFY(entered.first().first().toBool());
+        QVERIFY(QMetaObject::invokeMethod(contextObject("RoomRightQmlModel"), "onColletedClicked"));
+        QTRY_VERIFY(collected());
+
+        auto *history = qobject_cast<FakeRowsModel *>(
+                contextObject("recentRoom")->property("model").value<QObject *>());
+        QVERIFY(QMetaObject::invokeMethod(contextObject("tabBarModel"), "tabClicked",
+                                          Q_ARG(int, RoomListModelFake::kFavouritesTabId)));
+        auto *favourites = qobject_cast<FakeRowsModel *>(lobby()->model());
+        for (FakeRowsModel *list : {history, favourites}) {
+            const int row = list->findRow(QStringLiteral("roomId"), roomId);
+            QVERIFY2(row >= 0, list == history ? "history" : "favourites");
+            QCOMPARE(list->value(row, QStringLiteral("roomTitle")).toString(), QStringLiteral("周末派对"));
+            for (const QByteArray &role : list->roleNames())
+                QVERIFY2(list->value(row, QString::fromUtf8(role)).isValid(), role.constData());
+        }
+        QVERIFY(QMetaObject::invokeMethod(contextObject("RoomRightQmlModel"), "onColletedClicked"));
+        QTRY_VERIFY(!collected());
+        QVERIFY(QMetaObject::invokeMethod(contextObject("tabBarModel"), "tabClicked", Q_ARG(int, 1)));
+    }
 };
 
 QTEST_MAIN(tst_RoomKinds)

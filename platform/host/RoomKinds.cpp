@@ -33,6 +33,12 @@ struct Kind {
     const char *background;
 };
 
+// The up-seat buttons of the tool bar.
+const char *const kSeatConfigs =
+        R"({"info":{"seatUpConfigs":[{"takeName":"上麦","seatType":1},{"takeName":"上老板位","seatType":2}]}})";
+const char *const kBossSeatConfigs =
+        R"({"info":{"seatUpConfigs":[{"takeName":"我要点单","seatType":4},{"takeName":"上麦","seatType":1}]}})";
+
 const char *const kMoon = "qrc:/host/sample/user_moon.png";
 const char *const kStar = "qrc:/host/sample/user_star.png";
 const char *const kAvatar = "qrc:/host/sample/avatar.png";
@@ -52,7 +58,7 @@ const QVector<Kind> &kinds()
              "3. 每晚 22:00 至 24:00 为固定节目时间，欢迎准时收听；\n4. 喜欢房间的朋友记得点击收藏，下次进房更方便。",
              "房间助手：电台节目 22:00 开播，守护主播可坐上守护位。", "qrc:/host/sample/room_bg_radio.png"},
             {"blindDate", 1, 2,
-             {{"橘子汽水", kMoon, "主持", ""},
+             {{"me", "", "主持", ""},
               {"阿树", kAvatar, "1", "", 2, 0},
               {"", "", "2", "男嘉宾", 2, 0},
               {"不二", kStar, "3", "", 2, 0},
@@ -76,13 +82,13 @@ const QVector<Kind> &kinds()
              "极速匹配：平台为你匹配的接待已在房间。\n1. 说出你的需求，接待会为你邀请大神；\n2. 不满意可以重新匹配。",
              "房间助手：接待正在为你安排，你也可以在右侧邀请好友。", "qrc:/host/sample/room_bg_game.png"},
             {"dispatch", 2, 0,
-             {{"阿树", kAvatar, "主持", ""}, {"", "", "主持", "主持位"}, {"不二", kStar, "1", ""},
+             {{"阿树", kAvatar, "主持", ""}, {"", "", "", "主持位"}, {"不二", kStar, "1", ""},
               {"", "", "2", "大神位"}, {"", "", "3", "大神位"}, {"", "", "4", "大神位"},
               {"", "", "5", "老板位"}, {"", "", "6", "老板位"}, {"", "", "7", "老板位"}, {"", "", "8", "老板位"}},
              "峡谷派单大厅：点「我要点单」申请上麦，主持会发布你的要求。\n大神试音后由你挑选，下单前请确认价格。",
              "房间助手：派单中，可点「派单品类」查看当前提供的服务。", "qrc:/host/sample/room_bg_game.png"},
             {"voiceDispatch", 5, 0,
-             {{"山海", kMoon, "主持", ""}, {"", "", "主持", "主持位"}, {"星星不眨眼", kStar, "1", ""},
+             {{"山海", kMoon, "主持", ""}, {"", "", "", "主持位"}, {"星星不眨眼", kStar, "1", ""},
               {"", "", "2", "声优位"}, {"", "", "3", "声优位"}, {"", "", "4", "老板位"}},
              "声优派单厅：点单后声优逐个试音，供你挑选。\n语音订单按分钟计费，结束后请评价。",
              "房间助手：声音派单进行中，上麦后主持将询问你的要求。", "qrc:/host/sample/room_bg_radio.png"},
@@ -224,6 +230,11 @@ void apply(QQmlContext *context, const QVariantMap &room)
     set(context, "HvlChatroomQmlModel", "isBlindate", blindDate);
     set(context, "HvlChatroomQmlModel", "isRadio", radio);
     set(context, "RoomTitileBarQmlModel", "isPremadeMode", premade);
+    // The dispatch hall's buttons above the seats, in the place of the
+    // room's top three.
+    set(context, "DispatchAreaQmlModel", "visible", dispatch);
+    set(context, "RankTopThreeQmlModel", "isVisible", !dispatch);
+    set(context, "DispatchAreaQmlModel", "isplaying", false);
     set(context, "vuradirLogicHandler", "isSnaproom", name == QLatin1String("snap"));
     set(context, "vuradirLogicHandler", "ffIdentidy", 0);
     set(context, "OrderDataTransfer", "roomType", name == QLatin1String("voiceDispatch") ? 2 : 1);
@@ -239,14 +250,31 @@ void apply(QQmlContext *context, const QVariantMap &room)
     // the user's to host, a room asked for says whether the user hosts it (a
     // host who took a hall order) or not (a boss).
     const bool host = room.contains(QStringLiteral("host")) ? room.value(QStringLiteral("host")).toBool() : dispatch;
-    set(context, "RoomToolBarQmlModel", "patchVisible",
-        (dispatch || room.value(QStringLiteral("dispatch")).toBool()) && host);
+    const bool dispatchHost = (dispatch || room.value(QStringLiteral("dispatch")).toBool()) && host;
+    set(context, "RoomToolBarQmlModel", "patchVisible", dispatchHost);
+    // A boss of a dispatch room asks for a seat by ordering ("我要点单", the
+    // boss seat the category panel's button asks for too); elsewhere the
+    // user may take a seat or the boss seat.
+    set(context, "RoomToolBarQmlModel", "seatConfigs",
+        QString::fromUtf8(dispatch && !host ? kBossSeatConfigs : kSeatConfigs));
     set(context, "RoomToolBarQmlModel", "isIntimate", false);
     set(context, "RoomToolBarQmlModel", "curPersonalMode", premade ? 8 : 7);
     set(context, "MusicLogicHandler", "isCreator", personal);
     set(context, "RoomInputAreaQmlModel", "isPersonalRoom", owner);
     set(context, "RoomInputAreaQmlModel", "showGameBox", voice || personal);
     set(context, "giftTreeEntry", "visible", personal);
+
+    // A draw-and-guess game belongs to the room it was started in.
+    set(context, "GuessModel", "guessbubbleStatus", 0);
+
+    // The blind date starts over: the host's buttons are the host's alone,
+    // and only the user on the host seat hosts it.
+    set(context, "templateModel", "isCurrentHost",
+        !kind.seats.isEmpty() && qstrcmp(kind.seats.first().nick, "me") == 0);
+    set(context, "templateModel", "currentStep", 0);
+    set(context, "templateModel", "blindPKStep", 0);
+    set(context, "templateModel", "nextStepBtnVisible", true);
+    set(context, "templateModel", "startPKEnabled", false);
 
     // The seats.
     set(context, "RoomSeatAreaModel", "tempType", kind.tempType);

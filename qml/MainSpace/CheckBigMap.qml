@@ -103,6 +103,8 @@ ClassAWindow {
                     height: 350
                     anchors.centerIn: parent
                     scale: root.shownZoom
+                    // Shown whole and undistorted within the square.
+                    fillMode: Image.PreserveAspectFit
                     playing: true
                 }
             }

@@ -219,6 +219,58 @@ private slots:
         QVERIFY(RoomKinds::backgroundOf(room) != room.value(QStringLiteral("roomCover")).toString());
     }
 
+    // What the room logic tells the room page of the user's part in it: the
+    // blind date's host buttons are the host seat's user's, a dispatch room
+    // shows its hall buttons in the top three's place and offers a boss the
+    // order button, and a draw-and-guess game stays in the room it was
+    // started in.
+    void theUsersPartFollowsTheRoom_data()
+    {
+        QTest::addColumn<QString>("roomId");
+        QTest::addColumn<QVariantMap>("info");
+        QTest::addColumn<bool>("blindHost");
+        QTest::addColumn<bool>("hallButtons");
+        QTest::addColumn<QString>("firstUpSeat");
+        const QVariantMap none;
+        const QVariantMap boss{{QStringLiteral("roomId"), QStringLiteral("20210006")},
+                               {QStringLiteral("kind"), QStringLiteral("dispatch")},
+                               {QStringLiteral("roomTitle"), QStringLiteral("峡谷派单大厅")},
+                               {QStringLiteral("host"), false}};
+        QTest::newRow("blind date, hosted by the user") << "20210003" << none << true << false << "上麦";
+        QTest::newRow("voice room") << "20210002" << none << false << false << "上麦";
+        QTest::newRow("dispatch room, its host") << "20210006" << none << false << true << "上麦";
+        QTest::newRow("dispatch room, a boss") << "20210006" << boss << false << true << "我要点单";
+    }
+
+    void theUsersPartFollowsTheRoom()
+    {
+        QFETCH(QString, roomId);
+        QFETCH(QVariantMap, info);
+        QFETCH(bool, blindHost);
+        QFETCH(bool, hallButtons);
+        QFETCH(QString, firstUpSeat);
+        if (m_room->isEntered() && m_room->roomId() == roomId)
+            enter(QStringLiteral("20210002") == roomId ? kDemoRoom : QStringLiteral("20210002"));
+        // A game the user started in the room before.
+        contextObject("GuessModel")->setProperty("guessbubbleStatus", 1);
+        contextObject("templateModel")->setProperty("isCurrentHost", !blindHost);
+        QSignalSpy entered(m_room, &RoomChatLogic::entered);
+        m_room->enterRoom(roomId, info);
+        QTRY_COMPARE(entered.count(), 1);
+        QVERIFY(entered.first().first().toBool());
+
+        QCOMPARE(contextObject("templateModel")->property("isCurrentHost").toBool(), blindHost);
+        QCOMPARE(contextObject("DispatchAreaQmlModel")->property("visible").toBool(), hallButtons);
+        QCOMPARE(contextObject("RankTopThreeQmlModel")->property("isVisible").toBool(), !hallButtons);
+        QCOMPARE(contextObject("GuessModel")->property("guessbubbleStatus").toInt(), 0);
+        const auto firstButton = [this] {
+            QQuickItem *row = item("upSeatRow");
+            return row && !row->childItems().isEmpty() ? row->childItems().first()->property("textStr").toString()
+                                                       : QString();
+        };
+        QTRY_COMPARE(firstButton(), firstUpSeat);
+    }
+
     void collectedFollowsTheRoomEntered()
     {
         const QString first = QStringLiteral("20210002");
@@ -274,6 +326,38 @@ private slots:
         enter(QStringLiteral("20210005"));
         QCOMPARE(history->value(0, QStringLiteral("roomId")).toString(), QStringLiteral("20210005"));
         QCOMPARE(history->value(1, QStringLiteral("roomId")).toString(), QStringLiteral("20210006"));
+    }
+
+    // A room entered from a list that knows only some of a card's roles (a
+    // party room, a dispatch room of the dispatch centre) still gives the
+    // history and the favourites a value for every role their cards bind.
+    void aRoomEnteredFromAnotherListIsAWholeCard()
+    {
+        const QString roomId = QStringLiteral("880001");
+        QSignalSpy entered(m_room, &RoomChatLogic::entered);
+        m_room->enterRoom(roomId, {{QStringLiteral("roomId"), roomId},
+                                   {QStringLiteral("roomTitle"), QStringLiteral("周末派对")},
+                                   {QStringLiteral("roomCover"), QStringLiteral("qrc:/host/sample/room_party.png")}});
+        QTRY_COMPARE(entered.count(), 1);
+        QVERIFY(entered.first().first().toBool());
+        QVERIFY(QMetaObject::invokeMethod(contextObject("RoomRightQmlModel"), "onColletedClicked"));
+        QTRY_VERIFY(collected());
+
+        auto *history = qobject_cast<FakeRowsModel *>(
+                contextObject("recentRoom")->property("model").value<QObject *>());
+        QVERIFY(QMetaObject::invokeMethod(contextObject("tabBarModel"), "tabClicked",
+                                          Q_ARG(int, RoomListModelFake::kFavouritesTabId)));
+        auto *favourites = qobject_cast<FakeRowsModel *>(lobby()->model());
+        for (FakeRowsModel *list : {history, favourites}) {
+            const int row = list->findRow(QStringLiteral("roomId"), roomId);
+            QVERIFY2(row >= 0, list == history ? "history" : "favourites");
+            QCOMPARE(list->value(row, QStringLiteral("roomTitle")).toString(), QStringLiteral("周末派对"));
+            for (const QByteArray &role : list->roleNames())
+                QVERIFY2(list->value(row, QString::fromUtf8(role)).isValid(), role.constData());
+        }
+        QVERIFY(QMetaObject::invokeMethod(contextObject("RoomRightQmlModel"), "onColletedClicked"));
+        QTRY_VERIFY(!collected());
+        QVERIFY(QMetaObject::invokeMethod(contextObject("tabBarModel"), "tabClicked", Q_ARG(int, 1)));
     }
 };
 

@@ -62,8 +62,52 @@ QtObject {
 
     function _setBlindState(state) {
         var seats = templateModel.seatModels
-        for (var i = 1; i < seats.length; ++i)
+        for (var i = 1; i < seats.length; ++i) {
             seats[i].blindState = seats[i].seatState === 1 ? state : 0
+            seats[i].selected = false
+        }
+    }
+
+    // The seated guests of one side, in seat order.
+    function _side(side) {
+        var seats = templateModel.seatModels
+        var guests = []
+        for (var i = 1; i < seats.length; ++i) {
+            if (seats[i].seatState === 1 && seats[i].type === side)
+                guests.push(seats[i])
+        }
+        return guests
+    }
+
+    // The host publishes a guest's choice in the reveal step (a click on the
+    // guest's "公布" veil): the veil lifts, the chosen guest is marked and the
+    // room is told. In the sample each guest chose the guest of the other
+    // side seated in the same place of their row. False when the click is no
+    // publishing.
+    function _publish(index) {
+        var guest = templateModel.seatModels[index]
+        if (!templateModel.isCurrentHost || !guest || guest.blindState !== 3)
+            return false
+        var others = _side(guest.type === 0 ? 1 : 0)
+        var place = _side(guest.type).indexOf(guest)
+        guest.blindState = 0
+        if (others.length === 0) {
+            normalMsgModel.appendPureText(qsTr("「%1」没有选择心动嘉宾").arg(guest.seatNick), "#FFFE3D9C")
+            return true
+        }
+        var chosen = others[place % others.length]
+        chosen.selected = true
+        normalMsgModel.appendPureText(qsTr("「%1」的心动嘉宾是「%2」").arg(guest.seatNick).arg(chosen.seatNick),
+                                      "#FFFE3D9C")
+        return true
+    }
+
+    // The centre label of the PK bar for each phase (the duel's count-down
+    // lies over it).
+    function _stepDesc() {
+        if (templateModel.blindPKStep === 1)
+            return "qrc:/host/sample/pk_desc_duel.png"
+        return templateModel.blindPKStep > 1 ? "qrc:/host/sample/pk_desc_punish.png" : "qrc:/host/sample/pk_desc_ready.png"
     }
 
     function onNextStep() {
@@ -81,6 +125,9 @@ QtObject {
         templateModel.isPKModel = isPK
         templateModel.blindPKStep = 0
         templateModel.startPKEnabled = isPK && _contenders()
+        // The duel's buttons take the next-step button's place.
+        templateModel.nextStepBtnVisible = !isPK
+        blindPKModel.stepDescBk = _stepDesc()
         blindPKModel.isPKing = false
         blindPKModel.isPunish = false
         blindPKModel.maleCharm = 0
@@ -125,6 +172,7 @@ QtObject {
         blindPKModel.adjustBk()
         blindPKModel.animVisible = true
         templateModel.blindPKStep = 1
+        blindPKModel.stepDescBk = _stepDesc()
         _tick(_duel)
     }
 
@@ -139,6 +187,7 @@ QtObject {
         blindPKModel.isFemaleWin = winner === 1
         blindPKModel.isPunish = true
         templateModel.blindPKStep = 2
+        blindPKModel.stepDescBk = _stepDesc()
         templateModel.showPKResult(winner, [blindPKModel.maleAvatar, blindPKModel.femaleAvatar],
                                    [blindPKModel.maleNick, blindPKModel.femaleNick], [1, 0])
     }
@@ -152,5 +201,6 @@ QtObject {
         blindPKModel.femaleCharm = 0
         blindPKModel.adjustBk()
         templateModel.blindPKStep = 0
+        blindPKModel.stepDescBk = _stepDesc()
     }
 }

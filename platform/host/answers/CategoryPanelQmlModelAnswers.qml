@@ -1,7 +1,8 @@
 import QtQml 2.12
 
 // The dispatch room's guide: the room logic starts it the first time the
-// user enters a dispatch room in a session.
+// user enters a dispatch room in a session as a boss (the room's host does
+// not order there).
 QtObject {
     id: guide
 
@@ -11,7 +12,7 @@ QtObject {
     property Connections _entered: Connections {
         target: mainView
         function onRoomUpdate() {
-            if (guide._shown || !HvlChatroomQmlModel.isDispatch)
+            if (guide._shown || !HvlChatroomQmlModel.isDispatch || RoomToolBarQmlModel.patchVisible)
                 return
             guide._shown = true
             hostAnswers.after(guide._after, function() {

@@ -16,6 +16,9 @@ QtObject {
     // card or the seat's menu, which lie outside the client.
     function onSeatClicked(x, y) {
         var index = _index()
+        // The blind-date host publishing a guest's choice.
+        if (hostAnswers.table("BlindDateFlow")._publish(index))
+            return
         if (templateModel.seatModels[index].seatState === 0)
             Seating.takeSeat(index)
         else

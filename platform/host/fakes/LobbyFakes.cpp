@@ -57,23 +57,8 @@ void RoomListModelFake::setFavourite(const QVariantMap &room, bool favourite)
         if (m_favourites.at(i).value(QStringLiteral("roomId")).toString() == roomId)
             m_favourites.remove(i);
     }
-    if (favourite) {
-        // Every role of a card, the sample data's where it knows the room,
-        // then what the caller gave.
-        QVariantMap row{{QStringLiteral("roomTitle"), roomId}, {QStringLiteral("hostInfo"), QString()},
-                        {QStringLiteral("roomCover"), QString()}, {QStringLiteral("roomTag"), QString()},
-                        {QStringLiteral("coverMask"), QString()}, {QStringLiteral("leftIsApng"), false},
-                        {QStringLiteral("coverMaskRight"), QString()}, {QStringLiteral("rightIsApng"), false},
-                        {QStringLiteral("lockBaoHallIcon"), QString()}, {QStringLiteral("onlineCount"), 0},
-                        {QStringLiteral("templet"), 1}};
-        const QVariantMap sample = RoomRowsModel::sampleRoom(roomId);
-        for (auto it = sample.cbegin(); it != sample.cend(); ++it)
-            row[it.key()] = it.value();
-        for (auto it = room.cbegin(); it != room.cend(); ++it)
-            row[it.key()] = it.value();
-        row[QStringLiteral("select")] = false;
-        m_favourites.prepend(row);
-    }
+    if (favourite)
+        m_favourites.prepend(RoomRowsModel::cardRow(room));
     if (m_tabId == kFavouritesTabId)
         m_rooms->setRooms(m_favourites);
 }

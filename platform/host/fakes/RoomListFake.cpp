@@ -47,7 +47,7 @@ const QVector<QVariantMap> &RoomRowsModel::kindRooms()
             kindRoom("20210001", "radio", "深夜电台 · 陪你聊到天亮", "晚风", "电台",
                      "qrc:/host/sample/room_radio.png", 268, 2),
             kindRoom("20210002", "voice", "星河交友大厅", "小鹿乱撞", "交友", "qrc:/host/sample/room_party.png", 512, 1),
-            kindRoom("20210003", "blindDate", "心动相亲角", "橘子汽水", "相亲", "qrc:/host/sample/room_party.png", 186, 1),
+            kindRoom("20210003", "blindDate", "心动相亲角", "林间小鹿", "相亲", "qrc:/host/sample/room_party.png", 186, 1),
             kindRoom("20210004", "premade", "周末开黑车队", "林间小鹿", "开黑", "qrc:/host/sample/room_game.png", 12, 3),
             kindRoom("20210005", "snap", "极速匹配 · 陪玩专区", "星河", "陪玩", "qrc:/host/sample/room_game.png", 95, 1),
             kindRoom("20210006", "dispatch", "峡谷派单大厅", "阿树", "派单", "qrc:/host/sample/room_game.png", 433, 1),
@@ -149,6 +149,30 @@ const QVector<QVariantMap> &RoomRowsModel::catalog()
         return all;
     }();
     return rooms;
+}
+
+QVariantMap RoomRowsModel::cardRow(const QVariantMap &room)
+{
+    const QString roomId = room.value(QStringLiteral("roomId")).toString();
+    QVariantMap row{{QStringLiteral("roomId"), roomId},
+                    {QStringLiteral("roomTitle"), roomId},
+                    {QStringLiteral("hostInfo"), QString()},
+                    {QStringLiteral("roomCover"), QString()},
+                    {QStringLiteral("roomTag"), QString()},
+                    {QStringLiteral("coverMask"), QString()},
+                    {QStringLiteral("leftIsApng"), false},
+                    {QStringLiteral("coverMaskRight"), QString()},
+                    {QStringLiteral("rightIsApng"), false},
+                    {QStringLiteral("lockBaoHallIcon"), QString()},
+                    {QStringLiteral("onlineCount"), 0},
+                    {QStringLiteral("templet"), 1}};
+    const QVariantMap sample = sampleRoom(roomId);
+    for (auto it = sample.cbegin(); it != sample.cend(); ++it)
+        row[it.key()] = it.value();
+    for (auto it = room.cbegin(); it != room.cend(); ++it)
+        row[it.key()] = it.value();
+    row[QStringLiteral("select")] = false;
+    return row;
 }
 
 QVariantMap RoomRowsModel::sampleRoom(const QString &roomId)

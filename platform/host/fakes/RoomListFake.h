@@ -24,6 +24,10 @@ public:
     static const QVector<QVariantMap> &catalog();
     // The catalog's room of that id ({} when there is none).
     static QVariantMap sampleRoom(const QString &roomId);
+    // A room as a card row: every role a room card binds, the sample data's
+    // where it knows the room, then what room itself gives (a room entered
+    // from a list of another kind carries only some of them).
+    static QVariantMap cardRow(const QVariantMap &room);
     // The demo account's room, entered at sign-in.
     static QString demoRoomId();
     // One sample room of each room kind (the demo room is the radio room),

@@ -123,9 +123,7 @@ void RecentRoomFake::visited(const QVariantMap &room)
         if (m_visited.at(i).value(QStringLiteral("roomId")).toString() == id)
             m_visited.remove(i);
     }
-    QVariantMap row = room;
-    row[QStringLiteral("select")] = false;
-    m_visited.prepend(row);
+    m_visited.prepend(RoomRowsModel::cardRow(room));
     m_parts = 1;
     m_rooms->setRooms(firstPart());
 }

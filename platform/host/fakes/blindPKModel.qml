@@ -24,7 +24,7 @@ QtObject {
     property bool isPKing: false
     property string pkCountDown: "03:00"
     // Picture URL of the bar's centre label.
-    property string stepDescBk: ""
+    property string stepDescBk: "qrc:/host/sample/pk_desc_ready.png"
 
     // A side gained charm: its gain shows on the bar.
     signal maleCharmAddChanged(int charm)

@@ -14,6 +14,8 @@ ClassAWindow {
 
     // The gift chosen in the grid (-1: none).
     property int selected: -1
+    // The combo card was told to leave (it fades out until it reports back).
+    property bool comboLeaving: false
     // The gifts: name, picture, price, the pop-up shown beside it (none,
     // "series" or "blind") and the full-area effect it plays ("" for none).
     property var gifts: [
@@ -39,13 +41,16 @@ ClassAWindow {
         if (selected < 0)
             return
         var gift = gifts[selected]
-        // The combo card: the same gift again while the card shows counts on.
-        if (GiftCountModel.playing && GiftCountModel.giftUrl === gift.img) {
+        // The combo card: the same gift again while the card shows counts on;
+        // once the card is leaving, a gift starts a card of its own.
+        if (GiftCountModel.playing && !comboLeaving && GiftCountModel.giftUrl === gift.img) {
             GiftCountModel.comboNum += 1
             GiftCountModel.process = Math.min(100, GiftCountModel.process + 20)
             GiftCountModel.sigRise()
         } else {
-            GiftCountModel.backImage = "qrc:/resource/chatroom/gift/bg_serial.png"
+            comboLeaving = false
+            GiftCountModel.backImage = "qrc:/host/sample/gift_combo_card.png"
+            GiftCountModel.processBarImage = "qrc:/host/sample/gift_combo_bar.png"
             GiftCountModel.fromAva = mainView.avatarUrl
             GiftCountModel.fromNickName = mainView.userName
             GiftCountModel.toNickName = receiverName
@@ -88,7 +93,10 @@ ClassAWindow {
     Timer {
         id: comboHold
         interval: 3000
-        onTriggered: GiftCountModel.sigOutStart()
+        onTriggered: {
+            box.comboLeaving = true
+            GiftCountModel.sigOutStart()
+        }
     }
 
     client: Item {

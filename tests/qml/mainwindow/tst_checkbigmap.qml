@@ -69,6 +69,24 @@ TestCase {
         compare(viewer.zoom, 1)
     }
 
+    // A picture keeps its proportions inside the square: a wide one fills
+    // the width, a square one the whole square.
+    function test_pictureKeepsItsAspect_data() {
+        return [
+            { tag: "16:9", url: "qrc:/host/sample/room_bg_party.png", width: 350, height: 350 * 360 / 640 },
+            { tag: "3:2", url: "qrc:/host/sample/noble_icon.png", width: 350, height: 350 * 48 / 72 },
+            { tag: "square", url: "qrc:/host/sample/avatar.png", width: 350, height: 350 }
+        ]
+    }
+
+    function test_pictureKeepsItsAspect(data) {
+        QmlSignalManager.showBigImage(data.url)
+        var picture = part("picture")
+        tryCompare(picture, "status", Image.Ready)
+        fuzzyCompare(picture.paintedWidth, data.width, 1)
+        fuzzyCompare(picture.paintedHeight, data.height, 1)
+    }
+
     function test_zoomBounds_data() {
         return [
             { tag: "one up", steps: [1], zoom: 1.3 },

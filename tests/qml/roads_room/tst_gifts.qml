@@ -97,6 +97,26 @@ TestCase {
         opened.box.close()
     }
 
+    // A gift sent while the card fades out is no combo of the leaving card:
+    // a new card comes in at full strength and stays.
+    function test_aGiftWhileTheCardLeavesStartsANewCard() {
+        var opened = openGiftBox()
+        var card = Road.allNamed(opened.page, "giftview")[0]
+        mouseClick(gift(opened.box, 0))
+        var send = Road.allNamed(opened.box.contentItem, "sendGift")[0]
+        mouseClick(send)
+        mouseClick(send)
+        compare(GiftCountModel.comboNum, 2)
+        tryVerify(function() { return opened.box.comboLeaving }, 8000, "the card leaves")
+        mouseClick(send)
+        compare(GiftCountModel.comboNum, 1)
+        tryCompare(card, "opacity", 1)
+        verify(Road.shown(card))
+        compare(fakeCallLog.countOf("GiftCountModel", "onOutAnimationFinished"), 0)
+        verify(GiftCountModel.playing)
+        opened.box.close()
+    }
+
     function test_giftWithAnEffectPlaysIt() {
         var opened = openGiftBox()
         mouseClick(gift(opened.box, 3))

@@ -198,7 +198,13 @@ TestCase {
         press(child(page, "nextStepButton"))
         compare(templateModel.currentStep, 2)
         compare(templateModel.seatModels[1].blindState, 3, "the guests' choices are revealed")
+        // The host publishes a guest's choice: the veil lifts and the chosen
+        // guest is marked.
+        templateModel.seatModels[1].onSeatClicked(0, 0)
+        compare(templateModel.seatModels[1].blindState, 0)
+        verify(templateModel.seatModels[5].selected, "the chosen guest")
         press(child(page, "resetButton"))
+        verify(!templateModel.seatModels[5].selected)
         compare(templateModel.currentStep, 0)
 
         // The duel mode.
@@ -210,6 +216,10 @@ TestCase {
         compare(fakeCallLog.lastArgs("templateModel", "switchBlindMode"), [true])
         verify(templateModel.isPKModel)
         tryVerify(function() { return findChild(page, "pkProgress") !== null }, 3000, "the PK bar")
+        // The duel's buttons take the next step's place.
+        verify(!child(page, "nextStepButton").visible)
+        verify(child(page, "startPKDisabledButton").visible || child(page, "startPKButton").visible)
+        verify(blindPKModel.stepDescBk !== "", "the bar's centre label")
 
         // Its length, the pairing and the duel.
         press(child(page, "startPKButton"))
@@ -242,7 +252,12 @@ TestCase {
         compare(fakeCallLog.countOf("templateModel", "stopPKPunish"), 1)
         compare(templateModel.blindPKStep, 0)
         blindPKModel.animVisible = false
-        templateModel.isPKModel = false
+        press(child(page, "roomModeBtn"))
+        tryCompare(modeWindow, "visible", true)
+        press(parts(modeWindow, "modeChoice0")[0])
+        press(child(modeWindow, "confirmButton"))
+        verify(!templateModel.isPKModel)
+        verify(child(page, "nextStepButton").visible, "the next step is back in normal mode")
     }
 
     // --- teammate summon and the snap room ---
@@ -378,6 +393,7 @@ TestCase {
 
     function test_dispatchGuideOnEntering() {
         HvlChatroomQmlModel.isDispatch = true
+        RoomToolBarQmlModel.patchVisible = false
         hostAnswers.table("CategoryPanelQmlModel")._shown = false
         createPage()
         mainView.roomUpdate()
@@ -387,6 +403,19 @@ TestCase {
         for (var step = 0; step < 4; ++step)
             press(parts(page, "nextButton").filter(function(b) { return b.visible })[0])
         tryCompare(dim, "visible", false)
+        HvlChatroomQmlModel.isDispatch = false
+    }
+
+    // The guide is a boss's: the room's host, who dispatches, gets none.
+    function test_noDispatchGuideForTheHost() {
+        HvlChatroomQmlModel.isDispatch = true
+        RoomToolBarQmlModel.patchVisible = true
+        hostAnswers.table("CategoryPanelQmlModel")._shown = false
+        var guide = hostAnswers.table("CategoryPanelQmlModel")
+        createPage()
+        mainView.roomUpdate()
+        verify(!guide._shown, "no guide is scheduled")
+        RoomToolBarQmlModel.patchVisible = false
         HvlChatroomQmlModel.isDispatch = false
     }
 

@@ -4,8 +4,18 @@ import "Chats.js" as Chats
 // What the host's order logic does for "我的接单": accepting, rejecting and
 // finishing change the order for good (every tab and every later opening
 // shows it, myOrderRecord keeps the orders); "联系ta" opens a chat with the
-// buyer.
+// buyer. The count badge of "我的接单" (orderRoom.myRecordNum) is the
+// number of orders waiting to be accepted.
 QtObject {
+    property Connections _orders: Connections {
+        target: myOrderRecord
+        function onOrdersChanged() {
+            orderRoom.myRecordNum = String(myOrderRecord.waitingCount())
+        }
+    }
+
+    Component.onCompleted: orderRoom.myRecordNum = String(myOrderRecord.waitingCount())
+
     // op: 0 reject, 1 accept, 2 finish the service (id: the order id);
     // 8 contact the buyer (id: the buyer's uid).
     function orderAuditCommit(id, op) {

@@ -158,6 +158,7 @@ void MyOrderRecordFake::reset()
     m_started = false;
     if (m_orders->count() > 0)
         load(m_tab, false);
+    emit ordersChanged();
 }
 
 void MyOrderRecordFake::setCurrentIndex(int index)
@@ -213,6 +214,7 @@ void MyOrderRecordFake::setOrderState(const QString &orderId, const QString &sta
         if (status != waiting())
             order.remove(kDeadline);
         refresh();
+        emit ordersChanged();
         return;
     }
 }
@@ -233,15 +235,28 @@ QVariantMap MyOrderRecordFake::orderOf(const QString &uid) const
     return {};
 }
 
+int MyOrderRecordFake::waitingCount()
+{
+    lapse();
+    int waitingOrders = 0;
+    for (const QVariantMap &order : qAsConst(m_store))
+        waitingOrders += order.value(QStringLiteral("orderStatus")).toString() == waiting() ? 1 : 0;
+    return waitingOrders;
+}
+
 void MyOrderRecordFake::lapse()
 {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    bool lapsed = false;
     for (QVariantMap &order : m_store) {
         if (order.contains(kDeadline) && order.value(kDeadline).toLongLong() <= now) {
             order.remove(kDeadline);
             order[QStringLiteral("orderStatus")] = QStringLiteral("已取消");
+            lapsed = true;
         }
     }
+    if (lapsed)
+        emit ordersChanged();
 }
 
 bool MyOrderRecordFake::inTab(const QVariantMap &order, int tab) const

@@ -114,6 +114,8 @@ public:
     // there is none.
     Q_INVOKABLE QVariantMap order(const QString &orderId) const;
     Q_INVOKABLE QVariantMap orderOf(const QString &uid) const;
+    // How many orders wait to be accepted.
+    Q_INVOKABLE int waitingCount();
 
     // The sample orders as at the start (a test's fresh state); the shown
     // tab is loaded again.
@@ -129,10 +131,13 @@ signals:
     // One argument: load a tab's orders (a tab id from the tab row, an index
     // from the window); with more true: load the next part of that tab.
     void tabClicked(const QVariant &value, bool more = false);
+    // For the answer tables: an order changed state (by the host or past
+    // its deadline), or the orders were reset.
+    void ordersChanged();
 
 private:
     void load(const QVariant &value, bool more);
-    // Waiting orders past their deadline are cancelled.
+    // Waiting orders past their deadline are cancelled (ordersChanged).
     void lapse();
     bool inTab(const QVariantMap &order, int tab) const;
     // The row of an order as the list shows it (the accept text from the

@@ -312,7 +312,9 @@ Item {
                   toasts: ["接单成功"], road: function() {
                       hostTab(1)
                       var id = myOrderRecord.orderRecordModel.get(0).orderId
+                      compare(orderRoom.myRecordNum, "8", "the badge counts the waiting orders")
                       mouseClick(part("acceptButton", hostRow(0)))
+                      compare(orderRoom.myRecordNum, "7")
                       verify(myOrderRecord.orderRecordModel.get(0).orderId !== id)
                       compare(myOrderRecord.order(id).orderStatus, "已接单")
                       hostTab(2)

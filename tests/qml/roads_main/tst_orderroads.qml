@@ -198,6 +198,16 @@ Item {
                       buyerTab(3)
                       verify(orderIndex("BO20263100") >= 0, "among the cancelled")
                   } },
+                { tag: "cancel a waiting order",
+                  toasts: ["订单已取消"], road: function() {
+                      open("qrc:/qml/MainSpace/BossOrderRecord/BossOrderRecord.qml")
+                      compare(part("statusText", buyerRow(1)).text, "待接单")
+                      mouseClick(part("cancelButton", buyerRow(1)))
+                      var row = buyerRow(1)
+                      compare(part("statusText", row).text, "已取消")
+                      compare(part("countdownText", row).text, "")
+                      compare(orderListModel.order("BO20263101").status, 4)
+                  } },
                 { tag: "pay an unpaid order: it waits for the talent",
                   toasts: ["支付成功"], road: function() {
                       open("qrc:/qml/MainSpace/BossOrderRecord/BossOrderRecord.qml")

@@ -2,16 +2,18 @@ import QtQml 2.12
 
 // What the order logic does with a payment: the demo balance covers it, so
 // an unpaid order is paid at once and waits for the talent; a new order is
-// placed and the window shows the orders. Without enough balance the button
-// reads "充值", and recharging lies outside the client.
+// placed, paid, and the window shows it first among all orders. Without
+// enough balance the button reads "充值", and recharging lies outside the
+// client.
 QtObject {
+    // How long the talent has to accept a paid order, in seconds.
+    property int acceptTime: 300
+
     function onItemPayPrice(price, count, orderId) {
-        var row = orderListModel.indexOf("orderid", orderId)
-        if (row < 0)
+        if (orderListModel.order(orderId).status !== 1)
             return
-        orderListModel.setRowValue(row, "status", 2)
-        orderListModel.setRowValue(row, "statusname", qsTr("待接单"))
-        orderListModel.setRowValue(row, "statuscolor", "#FF16AEF0")
+        orderListModel.updateOrder(orderId, { status: 2, statusname: qsTr("待接单"), statuscolor: "#FF16AEF0",
+                                              remaintime: acceptTime })
         hostAnswers.toast(qsTr("支付成功"))
     }
 
@@ -20,7 +22,17 @@ QtObject {
             hostAnswers.unavailable()
             return
         }
+        orderListModel.placeOrder({
+            uid: createPurcharse.uid, ava: createPurcharse.avatar, nickname: createPurcharse.nickname,
+            cateinfo: createPurcharse.selectedTalentLabelName, labelicon: "qrc:/host/sample/novice_badge.png",
+            price: String(createPurcharse.defaultPrice), paycount: createPurcharse.curCount,
+            status: 2, statusname: qsTr("待接单"), statuscolor: "#FF16AEF0", remaintime: acceptTime,
+            complaintstatus: 0, appealstatus: 0, complaintid: "", appealid: "", complaintAndAppealText: "",
+            complaintAndAppealTextColor: "#FFA2A3A5", isExpired: 0, btnsmodel: []
+        })
         hostAnswers.toast(qsTr("下单成功"))
         BossOrderRecordModel.turnTo(0, qsTr("我的订单"))
+        BossOrderRecordModel.curTabNo = 0
+        orderListModel.loadTab(0)
     }
 }

@@ -5,20 +5,51 @@
 #include "FakeRowsModel.h"
 
 // `orderListModel`: the buyer's orders of the current tab, rows of every
-// state: unpaid, waiting, accepted, finished with and without complaint or
-// appeal, expired, cancelled.
+// state: unpaid, waiting, finished with and without complaint or appeal,
+// expired, cancelled.
+//
+// The orders live here, as they do in the outside logic, and a tab shows
+// them as they are now: what the user did to an order (paid, cancelled,
+// complained of) stays done however often the window is opened. An order
+// that waits (for the payment, for the talent to accept) has a deadline;
+// past it the order is cancelled, and `remaintime` is the time left.
 class OrderListModelFake : public FakeRowsModel
 {
     Q_OBJECT
 public:
     explicit OrderListModelFake(QObject *parent = nullptr);
 
-    // The sample orders of a tab, as the outside logic loads them on
-    // `BossOrderRecordModel.getXdList`: 0 all, 1 unpaid and waiting, 2 none,
-    // 3 cancelled.
+    // The orders of a tab, as the outside logic loads them on
+    // `BossOrderRecordModel.getXdList`: 0 all, 1 unpaid and waiting, 2
+    // accepted and in service (none), 3 cancelled.
     Q_INVOKABLE void loadTab(int tab);
 
+    // For the answer tables. The order of that id, with every value kept
+    // for it (a filed complaint's reason too), {} when there is none.
+    Q_INVOKABLE QVariantMap order(const QString &orderId) const;
+    // The latest order with that talent, {} when there is none.
+    Q_INVOKABLE QVariantMap orderWith(const QString &uid) const;
+    // Changes the order's values (a `remaintime` starts a new deadline) and
+    // shows the current tab again: the rows are made anew, so a row's
+    // countdown never runs on for an order that no longer waits.
+    Q_INVOKABLE void updateOrder(const QString &orderId, const QVariantMap &values);
+    // A new order, first of all: returns its id.
+    Q_INVOKABLE QString placeOrder(const QVariantMap &values);
+
+    // The sample orders as at the start, the first tab shown (a test's
+    // fresh state).
+    Q_INVOKABLE void reset();
+
     static QVector<QVariantMap> samples();
+
+private:
+    // Orders whose deadline passed are cancelled.
+    void lapse();
+    void setDeadline(QVariantMap &order, int seconds) const;
+
+    QVector<QVariantMap> m_orders;
+    int m_tab = 0;
+    int m_placed = 0;
 };
 
 // `createPurcharse`: the write-order form. The counter stays between 1 and
@@ -26,9 +57,10 @@ public:
 class CreatePurcharseFake : public FakeRowsModel
 {
     Q_OBJECT
-    Q_PROPERTY(QString avatar READ avatar CONSTANT)
-    Q_PROPERTY(QString nickname READ nickname CONSTANT)
-    Q_PROPERTY(QString uid READ uid CONSTANT)
+    // The talent: the outside logic fills the form before turning to it.
+    Q_PROPERTY(QString avatar READ avatar WRITE setAvatar NOTIFY avatarChanged)
+    Q_PROPERTY(QString nickname READ nickname WRITE setNickname NOTIFY nicknameChanged)
+    Q_PROPERTY(QString uid READ uid WRITE setUid NOTIFY uidChanged)
     Q_PROPERTY(QString selectedTalentLabelName READ selectedTalentLabelName WRITE setSelectedTalentLabelName NOTIFY selectedTalentLabelNameChanged)
     Q_PROPERTY(QVariant defaultPrice READ defaultPrice WRITE setDefaultPrice NOTIFY defaultPriceChanged)
     Q_PROPERTY(int curCount READ curCount WRITE setCurCount NOTIFY curCountChanged)
@@ -37,9 +69,12 @@ class CreatePurcharseFake : public FakeRowsModel
 public:
     explicit CreatePurcharseFake(QObject *parent = nullptr);
 
-    QString avatar() const { return QStringLiteral("qrc:/host/sample/avatar.png"); }
-    QString nickname() const { return QStringLiteral("小鹿乱撞"); }
-    QString uid() const { return QStringLiteral("70001"); }
+    QString avatar() const { return m_avatar; }
+    void setAvatar(const QString &avatar);
+    QString nickname() const { return m_nickname; }
+    void setNickname(const QString &nickname);
+    QString uid() const { return m_uid; }
+    void setUid(const QString &uid);
     QString selectedTalentLabelName() const { return m_label; }
     void setSelectedTalentLabelName(const QString &name);
     QVariant defaultPrice() const { return m_price; }
@@ -58,6 +93,9 @@ public:
     Q_INVOKABLE void onItemPayPrice(const QVariant &price, const QVariant &count, const QVariant &orderId);
 
 signals:
+    void avatarChanged();
+    void nicknameChanged();
+    void uidChanged();
     void selectedTalentLabelNameChanged();
     void defaultPriceChanged();
     void curCountChanged();
@@ -65,6 +103,9 @@ signals:
     void priceEnoughChanged();
 
 private:
+    QString m_avatar = QStringLiteral("qrc:/host/sample/avatar.png");
+    QString m_nickname = QStringLiteral("小鹿乱撞");
+    QString m_uid = QStringLiteral("70001");
     QString m_label;
     QVariant m_price = 60;
     int m_count = 1;

@@ -3,6 +3,8 @@
 #include "CallLog.h"
 #include "HostContext.h"
 
+#include <QDateTime>
+
 QUORVEL_HOST_FAKE(orderTab, OrderTabFake)
 QUORVEL_HOST_FAKE(matchHostToOrder, MatchHostToOrderFake)
 QUORVEL_HOST_FAKE(myOrderRecord, MyOrderRecordFake)
@@ -20,6 +22,9 @@ const QStringList kTabRoles{QStringLiteral("tabId"), QStringLiteral("tabName"), 
 // The received-orders tabs: all, waiting, accepted, finished (no orders).
 constexpr int kFirstOrderTabId = 20;
 constexpr int kOrdersPerPage = 6;
+// Where a waiting order keeps the end of its time to accept (ms since
+// 1970); not a role.
+const QString kDeadline = QStringLiteral("deadline");
 } // namespace
 
 OrderTabFake::OrderTabFake(QObject *parent)
@@ -97,16 +102,63 @@ void OrderRecordRowsFake::setCurrentShowIndex(int index)
 MyOrderRecordFake::MyOrderRecordFake(QObject *parent)
     : FakeRowsModel(kTabRoles, parent)
     , m_orders(new OrderRecordRowsFake(this))
+    , m_clock(new QTimer(this))
 {
     setRows({tabRow(kFirstOrderTabId, QStringLiteral("全部"), QString()),
-             tabRow(kFirstOrderTabId + 1, QStringLiteral("待接单"), QString()),
-             tabRow(kFirstOrderTabId + 2, QStringLiteral("已接单"), QString()),
+             tabRow(kFirstOrderTabId + 1, waiting(), QString()),
+             tabRow(kFirstOrderTabId + 2, accepted(), QString()),
              tabRow(kFirstOrderTabId + 3, QStringLiteral("已完成"), QString())});
     connect(this, &MyOrderRecordFake::tabClicked, this, [this](const QVariant &value, bool more) {
         CallLog::instance()->record(QStringLiteral("myOrderRecord"), QStringLiteral("tabClicked"),
                                     more ? QVariantList{value, true} : QVariantList{value});
         load(value, more);
     });
+
+    reset();
+    m_clock->setInterval(1000);
+    connect(m_clock, &QTimer::timeout, this, &MyOrderRecordFake::refresh);
+}
+
+void MyOrderRecordFake::reset()
+{
+    // The sample orders, newest first: W waiting, A accepted, C accepted
+    // and complained of, F finished.
+    static const char kKinds[] = "WACFWWAFWAWFWAWFAW";
+    static const QStringList names{QStringLiteral("晚风"), QStringLiteral("小鹿"), QStringLiteral("青柠"),
+                                   QStringLiteral("北岛"), QStringLiteral("星河"), QStringLiteral("阿暖")};
+    static const QStringList categories{QStringLiteral("王者荣耀"), QStringLiteral("和平精英"),
+                                        QStringLiteral("声优陪聊"), QStringLiteral("英雄联盟")};
+    m_store.clear();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    int waitingCount = 0;
+    for (int n = 0; kKinds[n]; ++n) {
+        const char kind = kKinds[n];
+        const QString status = kind == 'W' ? waiting() : kind == 'F' ? QStringLiteral("已完成") : accepted();
+        const QString complaint = kind == 'C' ? QStringLiteral("投诉处理中")
+                                : kind == 'F' ? QStringLiteral("已服务") : QString();
+        QVariantMap order{{QStringLiteral("orderId"), QStringLiteral("SO2026%1").arg(1200 + n)},
+                          {QStringLiteral("uid"), QStringLiteral("8800%1").arg(n)},
+                          {QStringLiteral("createTime"), QStringLiteral("2026-12-%1 20:%2")
+                                                                 .arg(14 - n % 10, 2, 10, QLatin1Char('0'))
+                                                                 .arg(n % 60, 2, 10, QLatin1Char('0'))},
+                          {QStringLiteral("orderStatus"), status},
+                          {QStringLiteral("avatar"), QStringLiteral("qrc:/host/sample/avatar.png")},
+                          {QStringLiteral("nickname"), names.at(n % names.size())},
+                          {QStringLiteral("categoryName"), categories.at(n % categories.size())},
+                          {QStringLiteral("orderCount"), 1 + n % 3},
+                          {QStringLiteral("orderPrice"), 60 * (1 + n % 3)},
+                          {QStringLiteral("complaintStatus"), complaint},
+                          {QStringLiteral("remainTime"), QString()}};
+        // Nine minutes to accept the newest, less for the older ones.
+        if (kind == 'W')
+            order[kDeadline] = now + qint64(9 - waitingCount++ % 5) * 60 * 1000;
+        m_store.append(order);
+    }
+
+    m_started = false;
+    if (m_orders->count() > 0)
+        load(m_tab, false);
+    emit ordersChanged();
 }
 
 void MyOrderRecordFake::setCurrentIndex(int index)
@@ -139,6 +191,112 @@ void MyOrderRecordFake::orderTipsClose()
 void MyOrderRecordFake::init()
 {
     CallLog::instance()->record(QStringLiteral("myOrderRecord"), QStringLiteral("init"));
+    if (m_started)
+        return;
+    m_started = true;
+    // The host sees the orders first now: their time to accept starts here.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    int waitingCount = 0;
+    for (QVariantMap &order : m_store) {
+        if (order.contains(kDeadline))
+            order[kDeadline] = now + qint64(9 - waitingCount++ % 5) * 60 * 1000;
+    }
+    refresh();
+}
+
+void MyOrderRecordFake::setOrderState(const QString &orderId, const QString &status, const QString &complaint)
+{
+    for (QVariantMap &order : m_store) {
+        if (order.value(QStringLiteral("orderId")).toString() != orderId)
+            continue;
+        order[QStringLiteral("orderStatus")] = status;
+        order[QStringLiteral("complaintStatus")] = complaint;
+        if (status != waiting())
+            order.remove(kDeadline);
+        refresh();
+        emit ordersChanged();
+        return;
+    }
+}
+
+QVariantMap MyOrderRecordFake::order(const QString &orderId) const
+{
+    for (const QVariantMap &order : m_store)
+        if (order.value(QStringLiteral("orderId")).toString() == orderId)
+            return order;
+    return {};
+}
+
+QVariantMap MyOrderRecordFake::orderOf(const QString &uid) const
+{
+    for (const QVariantMap &order : m_store)
+        if (order.value(QStringLiteral("uid")).toString() == uid)
+            return order;
+    return {};
+}
+
+int MyOrderRecordFake::waitingCount()
+{
+    lapse();
+    int waitingOrders = 0;
+    for (const QVariantMap &order : qAsConst(m_store))
+        waitingOrders += order.value(QStringLiteral("orderStatus")).toString() == waiting() ? 1 : 0;
+    return waitingOrders;
+}
+
+void MyOrderRecordFake::lapse()
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    bool lapsed = false;
+    for (QVariantMap &order : m_store) {
+        if (order.contains(kDeadline) && order.value(kDeadline).toLongLong() <= now) {
+            order.remove(kDeadline);
+            order[QStringLiteral("orderStatus")] = QStringLiteral("已取消");
+            lapsed = true;
+        }
+    }
+    if (lapsed)
+        emit ordersChanged();
+}
+
+bool MyOrderRecordFake::inTab(const QVariantMap &order, int tab) const
+{
+    const QString status = order.value(QStringLiteral("orderStatus")).toString();
+    switch (tab) {
+    case 0:
+        return true;
+    case 1:
+        return status == waiting();
+    case 2:
+        return status == accepted();
+    case 3:
+        return status == QStringLiteral("已完成");
+    default:
+        return false;
+    }
+}
+
+QVariantMap MyOrderRecordFake::rowOf(const QVariantMap &order) const
+{
+    QVariantMap row = order;
+    row.remove(kDeadline);
+    if (order.contains(kDeadline)) {
+        const qint64 left = qMax<qint64>(0, (order.value(kDeadline).toLongLong()
+                                             - QDateTime::currentMSecsSinceEpoch() + 999) / 1000);
+        row[QStringLiteral("remainTime")] = QStringLiteral("接单 %1:%2")
+                                                    .arg(left / 60, 2, 10, QLatin1Char('0'))
+                                                    .arg(left % 60, 2, 10, QLatin1Char('0'));
+    }
+    return row;
+}
+
+QVector<QVariantMap> MyOrderRecordFake::ordersOf(int tab) const
+{
+    QVector<QVariantMap> orders;
+    for (const QVariantMap &order : m_store)
+        if (inTab(order, tab))
+            orders.append(order);
+    return orders;
 }
 
 void MyOrderRecordFake::load(const QVariant &value, bool more)
@@ -149,43 +307,25 @@ void MyOrderRecordFake::load(const QVariant &value, bool more)
         tab = value.toInt();
     if (tab < 0 || tab >= count())
         return;
-    if (tab == count() - 1) {
+    lapse();
+    const QVector<QVariantMap> orders = ordersOf(tab);
+    if (more && (tab != m_tab || m_loaded >= orders.size()))
+        return;
+    if (!more) {
+        m_tab = tab;
+        m_loaded = 0;
+    }
+    if (orders.isEmpty()) {
         m_orders->setRows({});
+        m_clock->stop();
         emit m_orders->hasNoRecords(1);
         return;
     }
-    if (more && m_pages >= kPages)
-        return;
-    m_pages = more ? m_pages + 1 : 1;
-
-    static const QStringList names{QStringLiteral("晚风"), QStringLiteral("小鹿"), QStringLiteral("青柠"),
-                                   QStringLiteral("北岛"), QStringLiteral("星河"), QStringLiteral("阿暖")};
-    static const QStringList categories{QStringLiteral("王者荣耀"), QStringLiteral("和平精英"),
-                                        QStringLiteral("声优陪聊"), QStringLiteral("英雄联盟")};
     QVector<QVariantMap> rows;
-    for (int i = 0; i < kOrdersPerPage; ++i) {
-        const int n = (m_pages - 1) * kOrdersPerPage + i;
-        // Tab 1 holds waiting orders, tab 2 accepted ones, tab 0 a mix.
-        const int kind = tab == 0 ? n % 4 : (tab == 1 ? 0 : 1 + n % 2);
-        const QString status = kind == 0 ? QStringLiteral("待接单")
-                             : kind == 3 ? QStringLiteral("已完成") : QStringLiteral("已接单");
-        const QString complaint = kind == 2 ? QStringLiteral("投诉处理中")
-                                : kind == 3 ? QStringLiteral("已服务") : QString();
-        rows.append({{QStringLiteral("orderId"), QStringLiteral("SO2026%1").arg(1200 + n)},
-                     {QStringLiteral("uid"), QStringLiteral("8800%1").arg(n)},
-                     {QStringLiteral("createTime"), QStringLiteral("2026-12-%1 20:%2").arg(14 - n % 10, 2, 10, QLatin1Char('0'))
-                                                        .arg(n % 60, 2, 10, QLatin1Char('0'))},
-                     {QStringLiteral("orderStatus"), status},
-                     {QStringLiteral("avatar"), QStringLiteral("qrc:/host/sample/avatar.png")},
-                     {QStringLiteral("nickname"), names.at(n % names.size())},
-                     {QStringLiteral("categoryName"), categories.at(n % categories.size())},
-                     {QStringLiteral("orderCount"), 1 + n % 3},
-                     {QStringLiteral("orderPrice"), 60 * (1 + n % 3)},
-                     {QStringLiteral("complaintStatus"), complaint},
-                     {QStringLiteral("remainTime"), kind == 0 ? QStringLiteral("接单 %1:00").arg(9 - n % 5, 2, 10, QLatin1Char('0'))
-                                                              : QString()}});
-    }
-    if (m_pages >= kPages) {
+    for (int n = m_loaded; n < orders.size() && rows.size() < kOrdersPerPage; ++n)
+        rows.append(rowOf(orders.at(n)));
+    m_loaded += rows.size();
+    if (m_loaded >= orders.size()) {
         // The footer: every role there, all empty.
         QVariantMap footer = rows.constLast();
         for (auto it = footer.begin(); it != footer.end(); ++it)
@@ -196,11 +336,49 @@ void MyOrderRecordFake::load(const QVariant &value, bool more)
         m_orders->appendRows(rows);
     } else {
         m_orders->setRows(rows);
-        // The finish-service tip points at the first order that can be finished.
-        int tip = 0;
-        while (tip < rows.size() && (rows.at(tip).value(QStringLiteral("orderStatus")) != QStringLiteral("已接单")
-                                     || !rows.at(tip).value(QStringLiteral("complaintStatus")).toString().isEmpty()))
-            ++tip;
-        m_orders->setCurrentShowIndex(tip);
+        pointTip();
     }
+    m_clock->start();
+}
+
+void MyOrderRecordFake::refresh()
+{
+    lapse();
+    // Row by row: an order that left the tab goes, the others take their
+    // current values (the accept text counts down).
+    for (int row = m_orders->count() - 1; row >= 0; --row) {
+        const QString id = m_orders->value(row, QStringLiteral("orderId")).toString();
+        if (id.isEmpty())
+            continue;
+        const QVariantMap order = this->order(id);
+        if (!inTab(order, m_tab)) {
+            m_orders->removeRowAt(row);
+            --m_loaded;
+            continue;
+        }
+        const QVariantMap values = rowOf(order);
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            if (m_orders->value(row, it.key()) != it.value())
+                m_orders->setValue(row, it.key(), it.value());
+        }
+    }
+    if (m_orders->count() == 1 && m_orders->value(0, QStringLiteral("orderId")).toString().isEmpty()) {
+        // Only the footer is left.
+        m_orders->setRows({});
+        m_clock->stop();
+        emit m_orders->hasNoRecords(1);
+        return;
+    }
+    pointTip();
+}
+
+void MyOrderRecordFake::pointTip()
+{
+    // The finish-service tip points at the first order that can be finished.
+    int tip = 0;
+    while (tip < m_orders->count()
+           && (m_orders->value(tip, QStringLiteral("orderStatus")).toString() != accepted()
+               || !m_orders->value(tip, QStringLiteral("complaintStatus")).toString().isEmpty()))
+        ++tip;
+    m_orders->setCurrentShowIndex(tip);
 }

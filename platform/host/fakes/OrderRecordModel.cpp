@@ -52,6 +52,21 @@ void assign(OrderRecordModelFake *model, T &member, const T &value, Signal chang
 OrderRecordModelFake::OrderRecordModelFake(QObject *parent)
     : QObject(parent)
 {
+    for (const Dispute &d : kDisputes) {
+        QStringList pictures;
+        for (int slot = 0; slot < 3; ++slot)
+            pictures << (slot < d.pictures ? QString::fromLatin1(kSamplePictures[slot]) : QString());
+        m_disputes.insert(QString::fromLatin1(d.orderId),
+                          {{QStringLiteral("complaintStatus"), d.complaintStatus},
+                           {QStringLiteral("appealStatus"), d.appealStatus},
+                           {QStringLiteral("complaintDisputeId"), QString::fromLatin1(d.complaintDisputeId)},
+                           {QStringLiteral("appealDisputeId"), QString::fromLatin1(d.appealDisputeId)},
+                           {QStringLiteral("reason"), reasons().value(d.reason)},
+                           {QStringLiteral("remark"), QString::fromUtf8(d.remark)},
+                           {QStringLiteral("pictures"), pictures},
+                           {QStringLiteral("complaintHandleRemark"), QString::fromUtf8(d.complaintHandleRemark)},
+                           {QStringLiteral("appealHandleRemark"), QString::fromUtf8(d.appealHandleRemark)}});
+    }
 }
 
 QStringList OrderRecordModelFake::reasons()
@@ -93,21 +108,41 @@ void OrderRecordModelFake::RevokeAppeal(const QString &disputeId, const QString 
 void OrderRecordModelFake::QueryDisputeDetails(const QString &orderId)
 {
     CallLog::instance()->record(kObject, QStringLiteral("QueryDisputeDetails"), {orderId});
-    for (const Dispute &d : kDisputes) {
-        if (orderId != QLatin1String(d.orderId))
-            continue;
-        assign(this, m_complaintReason, reasons().value(d.reason), &OrderRecordModelFake::complaintReasonChanged);
-        assign(this, m_complaintRemark, QString::fromUtf8(d.remark), &OrderRecordModelFake::complaintRemarkChanged);
-        for (int slot = 1; slot <= 3; ++slot)
-            setPicture(slot, slot <= d.pictures ? QString::fromLatin1(kSamplePictures[slot - 1]) : QString());
-        assign(this, m_complaintDisputeId, QString::fromLatin1(d.complaintDisputeId),
-               &OrderRecordModelFake::complaintDisputeIdChanged);
-        assign(this, m_appealDisputeId, QString::fromLatin1(d.appealDisputeId),
-               &OrderRecordModelFake::appealDisputeIdChanged);
-        emit sigShowDetail(d.complaintStatus, d.appealStatus, QString::fromUtf8(d.complaintHandleRemark),
-                           QString::fromUtf8(d.appealHandleRemark));
+    if (!m_disputes.contains(orderId))
         return;
-    }
+    const QVariantMap d = m_disputes.value(orderId);
+    assign(this, m_complaintReason, d.value(QStringLiteral("reason")).toString(),
+           &OrderRecordModelFake::complaintReasonChanged);
+    assign(this, m_complaintRemark, d.value(QStringLiteral("remark")).toString(),
+           &OrderRecordModelFake::complaintRemarkChanged);
+    const QStringList pictures = d.value(QStringLiteral("pictures")).toStringList();
+    for (int slot = 1; slot <= 3; ++slot)
+        setPicture(slot, pictures.value(slot - 1));
+    assign(this, m_complaintDisputeId, d.value(QStringLiteral("complaintDisputeId")).toString(),
+           &OrderRecordModelFake::complaintDisputeIdChanged);
+    assign(this, m_appealDisputeId, d.value(QStringLiteral("appealDisputeId")).toString(),
+           &OrderRecordModelFake::appealDisputeIdChanged);
+    emit sigShowDetail(d.value(QStringLiteral("complaintStatus")).toInt(),
+                       d.value(QStringLiteral("appealStatus")).toInt(),
+                       d.value(QStringLiteral("complaintHandleRemark")).toString(),
+                       d.value(QStringLiteral("appealHandleRemark")).toString());
+}
+
+QVariantMap OrderRecordModelFake::dispute(const QString &orderId) const
+{
+    return m_disputes.value(orderId);
+}
+
+void OrderRecordModelFake::keepDispute(const QString &orderId, const QVariantMap &values)
+{
+    QVariantMap &d = m_disputes[orderId];
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        d[it.key()] = it.value();
+}
+
+QStringList OrderRecordModelFake::pictures() const
+{
+    return {m_img1, m_img2, m_img3};
 }
 
 void OrderRecordModelFake::QueryComplaintReason(const QString &reasonText)

@@ -4,14 +4,17 @@
 // (`RevokeComplaint`, `QueryDisputeDetails`, `InitiateComplaint`, ...).
 //
 // It answers as the outside logic does where a view waits for an answer:
-// `QueryDisputeDetails` fills the complaint's data of a sample order and
-// emits `sigShowDetail`; `QueryComplaintReason` preselects the reason;
+// `QueryDisputeDetails` fills the complaint's data of an order and emits
+// `sigShowDetail` (the disputes live here: what the user files, changes or
+// withdraws is kept by the answer table through `keepDispute`); `QueryComplaintReason` preselects the reason;
 // choosing and erasing evidence pictures fill and clear the slots. The order
 // lists themselves are the QML fakes `buyOrderRecordModel` and
 // `receiveOrderRecordModel`.
 #include <QObject>
 #include <QString>
+#include <QHash>
 #include <QStringList>
+#include <QVariantMap>
 
 class OrderRecordModelFake : public QObject
 {
@@ -53,6 +56,15 @@ public:
     Q_INVOKABLE void InitiateSecondComplaint(const QString &disputeId, const QString &orderId,
                                              const QString &reason, const QString &memo);
 
+    // For the answer tables: an order's dispute ({} when there is none) and
+    // a change of it. Keys: complaintStatus, appealStatus,
+    // complaintDisputeId, appealDisputeId, reason, remark, pictures (three
+    // URLs), complaintHandleRemark, appealHandleRemark.
+    Q_INVOKABLE QVariantMap dispute(const QString &orderId) const;
+    Q_INVOKABLE void keepDispute(const QString &orderId, const QVariantMap &values);
+    // The editor's evidence pictures, slots 1 to 3.
+    Q_INVOKABLE QStringList pictures() const;
+
 signals:
     void isTalenterChanged();
     void buyrecordEmptyChanged();
@@ -87,4 +99,5 @@ private:
     QString m_complaintDisputeId;
     QString m_appealDisputeId;
     int m_complaintReasonIndex = 0;
+    QHash<QString, QVariantMap> m_disputes;
 };

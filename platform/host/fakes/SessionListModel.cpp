@@ -86,6 +86,19 @@ void SessionListModel::onItemClicked(const QString &sessionId)
         detail->open(m_appId, sessionId);
 }
 
+void SessionListModel::showSession(const QString &sessionId, const QString &nickName, const QString &avatar)
+{
+    auto *detail = m_host ? m_host->findChild<SessionDetailManager *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!session(sessionId)) {
+        messageArrived(sessionId, nickName, QString(), QString(), false, avatar);
+        if (detail && !ImFakeSessions::find(m_appId, sessionId))
+            detail->addSession(*session(sessionId));
+    }
+    setCurrentSessionId(sessionId);
+    if (detail)
+        detail->open(m_appId, sessionId);
+}
+
 void SessionListModel::onDrag(const QString &sessionId)
 {
     record(QStringLiteral("onDrag"), {sessionId});

@@ -33,6 +33,11 @@ public:
     // (the host's answer opens the window); recorded only.
     Q_INVOKABLE void onDrag(const QString &sessionId);
     QString appId() const { return m_appId; }
+    // For the answer tables: a chat the outside logic starts with someone
+    // (an order's talent or buyer, the user's guild). Their session, listed
+    // first after the stuck ones when it is new, is selected and opened in
+    // the detail fake, as a click on its row does.
+    Q_INVOKABLE void showSession(const QString &sessionId, const QString &nickName, const QString &avatar);
 
     int unreadTotal() const;
     void clearUnread();

@@ -30,7 +30,7 @@ QtObject {
     property bool showMyRecord: true
     property bool showBubble: true
     property bool showRedPoint: true
-    property string myRecordNum: "3"
+    property string myRecordNum: "8"
     property bool userIsHosting: false
 
     // Open the premium dispatch hall; open the dispatch type chooser.

@@ -59,8 +59,7 @@ Item {
         // The sample tab 0: waiting, accepted, accepted under complaint, finished.
         function test_actionsByState_data() {
             return [
-                { tag: "waiting", row: 0, finish: false, reject: true, accept: true,
-                  complaint: "", acceptText: "接单 09:00" },
+                { tag: "waiting", row: 0, finish: false, reject: true, accept: true, complaint: "" },
                 { tag: "accepted", row: 1, finish: true, reject: false, accept: false, complaint: "" },
                 { tag: "accepted, complained of", row: 2, finish: false, reject: false, accept: false,
                   complaint: "投诉处理中", colour: "#747578" },
@@ -75,8 +74,11 @@ Item {
             verify(part("contactButton", item).visible, "always")
             compare(part("rejectButton", item).visible, data.reject)
             compare(part("acceptButton", item).visible, data.accept)
-            if (data.accept)
-                compare(part("acceptButton", item).textStr, data.acceptText)
+            // The model's text, the time left to accept.
+            if (data.accept) {
+                verify(myOrderRecord.orderRecordModel.get(data.row).remainTime !== "")
+                compare(part("acceptButton", item).textStr, myOrderRecord.orderRecordModel.get(data.row).remainTime)
+            }
             var complaint = part("complaintText", item)
             compare(complaint.visible, data.complaint !== "")
             compare(complaint.text, data.complaint)

@@ -10,8 +10,11 @@
 
 #include <LoginCache.h>
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QJsonDocument>
+
+#include <algorithm>
 
 namespace {
 
@@ -317,10 +320,26 @@ void RoomChatLogic::fillRoomContext(const QVariantMap &room)
     if (QObject *titleBar = contextObject("RoomTitileBarQmlModel")) {
         titleBar->setProperty("roomName", title);
         titleBar->setProperty("roomId", room.value(QStringLiteral("roomId")).toString());
-        titleBar->setProperty("onlineCount", room.value(QStringLiteral("onlineCount")).toInt());
         titleBar->setProperty("roomHot", QString::number(room.value(QStringLiteral("onlineCount")).toInt() * 37));
     }
     RoomKinds::apply(m_context, room);
+    // The title bar's and the online tab's counts are one number, the users
+    // the online list holds: at least the user and the others on the seats.
+    if (QObject *titleBar = contextObject("RoomTitileBarQmlModel")) {
+        int present = 1;
+        const QObject *view = contextObject("mainView");
+        const QString me = view ? view->property("userName").toString() : QString();
+        if (QObject *seats = contextObject("templateModel")) {
+            for (const QVariant &seat : seats->property("seatModels").toList()) {
+                const QObject *one = seat.value<QObject *>();
+                if (one && one->property("seatState").toInt() == 1 && one->property("seatNick").toString() != me)
+                    ++present;
+            }
+        }
+        const int online = std::max(room.value(QStringLiteral("onlineCount")).toInt(), present);
+        titleBar->setProperty("onlineCount", online);
+        titleBar->setProperty("onlineNum", online);
+    }
     // "已收藏" shows whether this room is among the user's favourites.
     if (QObject *right = contextObject("RoomRightQmlModel"))
         right->setProperty("collected", favourites() && favourites()->isFavourite(room.value(QStringLiteral("roomId")).toString()));
@@ -395,7 +414,7 @@ void RoomChatLogic::onRoomMessage(GroupMessage type, const QString &roomId, cons
             appendNotSent();
             return;
         }
-        appendChat(m_room.uid, m_room.nick, m_room.avatar, text);
+        appendChat(dressedSelf(), text);
         if (QObject *input = m_context ? m_context->contextProperty(QStringLiteral("RoomInputAreaQmlModel"))
                                                  .value<QObject *>()
                                        : nullptr)
@@ -403,8 +422,11 @@ void RoomChatLogic::onRoomMessage(GroupMessage type, const QString &roomId, cons
         return;
     }
     const QJsonObject sender = parse(message.value(QStringLiteral("ext")).toString());
-    appendChat(sender.value(QStringLiteral("uid")).toString(), sender.value(QStringLiteral("nick")).toString(),
-               sender.value(QStringLiteral("avatar")).toString(), text);
+    ChatUser user;
+    user.uid = sender.value(QStringLiteral("uid")).toString();
+    user.nickName = sender.value(QStringLiteral("nick")).toString();
+    user.avatar = sender.value(QStringLiteral("avatar")).toString();
+    appendChat(user, text);
 }
 
 void RoomChatLogic::onEmojiMessage(GroupMessage type, const QJsonObject &message, bool success)
@@ -418,9 +440,7 @@ void RoomChatLogic::onEmojiMessage(GroupMessage type, const QJsonObject &message
     }
     ChatUser user;
     if (type == GroupMessage::SendAck) {
-        user.uid = m_room.uid;
-        user.nickName = m_room.nick;
-        user.avatar = m_room.avatar;
+        user = dressedSelf();
     } else {
         user.uid = attachment.value(QStringLiteral("uid")).toString();
         user.nickName = attachment.value(QStringLiteral("nick")).toString();
@@ -433,12 +453,44 @@ void RoomChatLogic::onEmojiMessage(GroupMessage type, const QJsonObject &message
     }
 }
 
-void RoomChatLogic::appendChat(const QString &uid, const QString &nick, const QString &avatar, const QString &text)
+ChatUser RoomChatLogic::dressedSelf() const
 {
     ChatUser user;
-    user.uid = uid;
-    user.nickName = nick;
-    user.avatar = avatar;
+    user.uid = m_room.uid;
+    user.nickName = m_room.nick;
+    user.avatar = m_room.avatar;
+    // The guard medal worn (state 3), where the room offers the medal choice
+    // (the input row's entry of radio rooms); not from the host seat.
+    const QObject *kind = contextObject("HvlChatroomQmlModel");
+    const QObject *guard = contextObject("guardLogicHandler");
+    if (guard && kind && kind->property("isRadio").toBool() && guard->property("guardTagShowState").toInt() == 3
+        && !guard->property("currentHost").toBool()) {
+        if (const QObject *tag = guard->property("currentTag").value<QObject *>()) {
+            for (const char *member : {"customizedName", "textColour", "fmName", "iconUrl", "gold", "level"})
+                user.guardTag.insert(QString::fromLatin1(member), tag->property(member));
+        }
+    }
+    // The decorations worn: one chat bubble, one pendant.
+    if (const auto *decorations = qobject_cast<const QAbstractItemModel *>(contextObject("userDecorateModel"))) {
+        const QHash<int, QByteArray> roles = decorations->roleNames();
+        const auto roleOf = [&roles](const char *name) { return roles.key(QByteArray(name), -1); };
+        for (int row = 0; row < decorations->rowCount(); ++row) {
+            const QModelIndex at = decorations->index(row, 0);
+            if (decorations->data(at, roleOf("userUseStatus")).toInt() == 0
+                || decorations->data(at, roleOf("userOwnerStatus")).toInt() != 1)
+                continue;
+            const QString picture = decorations->data(at, roleOf("pendantImg")).toString();
+            if (decorations->data(at, roleOf("pendantTypeDesc")).toString() == QStringLiteral("聊天气泡"))
+                user.bubble = picture;
+            else
+                user.pendant = picture;
+        }
+    }
+    return user;
+}
+
+void RoomChatLogic::appendChat(const ChatUser &user, const QString &text)
+{
     for (const char *name : {"normalMsgModel", "historyMsgModel"}) {
         if (RoomMsgListModel *model = list(name))
             model->appendText(user, text);

@@ -57,6 +57,7 @@
 
 class RoomListModelFake;
 class RoomMsgListModel;
+struct ChatUser;
 
 class RoomChatLogic : public QObject
 {
@@ -112,7 +113,10 @@ private:
     void fillRoomContext(const QVariantMap &room);
     void send(const QString &text);
     void onRoomMessage(GroupMessage type, const QString &roomId, const QString &body, bool success);
-    void appendChat(const QString &uid, const QString &nick, const QString &avatar, const QString &text);
+    void appendChat(const ChatUser &user, const QString &text);
+    // The user as their own messages show them: with the guard medal worn in
+    // the room, the chat bubble and the pendant worn.
+    ChatUser dressedSelf() const;
     void appendNotSent();
     void onEmojiMessage(GroupMessage type, const QJsonObject &message, bool success);
     RoomMsgListModel *list(const char *name) const;

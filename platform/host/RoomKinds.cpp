@@ -2,10 +2,13 @@
 
 #include "RoomMsgListModel.h"
 
+#include <QAbstractItemModel>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QVariantList>
+
+#include <algorithm>
 
 namespace {
 
@@ -120,21 +123,50 @@ void set(QQmlContext *context, const char *name, const char *property, const QVa
         target->setProperty(property, value);
 }
 
+// The picture of the pendant the user wears (not a chat bubble), or empty.
+QString wornPendant(QQmlContext *context)
+{
+    const auto *decorations = qobject_cast<const QAbstractItemModel *>(object(context, "userDecorateModel"));
+    if (!decorations)
+        return {};
+    const QHash<int, QByteArray> roles = decorations->roleNames();
+    const auto roleOf = [&roles](const char *name) { return roles.key(QByteArray(name), -1); };
+    for (int row = 0; row < decorations->rowCount(); ++row) {
+        const QModelIndex at = decorations->index(row, 0);
+        if (decorations->data(at, roleOf("userOwnerStatus")).toInt() == 1
+            && decorations->data(at, roleOf("userUseStatus")).toInt() != 0
+            && decorations->data(at, roleOf("pendantTypeDesc")).toString() != QStringLiteral("聊天气泡"))
+            return decorations->data(at, roleOf("pendantImg")).toString();
+    }
+    return {};
+}
+
 // The seat objects of a kind, made like the host's sample seats; they belong
 // to templateModel, and the ones made for the room before are dropped.
 QVariantList makeSeats(QQmlContext *context, QObject *templateModel, const Kind &kind)
 {
     QVariantList seats;
-    if (kind.seats.isEmpty()) {
-        // The radio template's own sample seats.
-        for (const char *name : {"hostSeat", "guestSeat", "firstGuardSeat", "secondGuardSeat"})
-            seats << templateModel->property(name);
-        return seats;
-    }
     QString myNick, myAvatar;
     if (QObject *view = object(context, "mainView")) {
         myNick = view->property("userName").toString();
         myAvatar = view->property("avatarUrl").toString();
+    }
+    if (kind.seats.isEmpty()) {
+        // The radio template's own sample seats, without the user, who sat
+        // there on an earlier visit and left with the room.
+        for (const char *name : {"hostSeat", "guestSeat", "firstGuardSeat", "secondGuardSeat"}) {
+            QObject *seat = templateModel->property(name).value<QObject *>();
+            if (seat && seat->property("seatState").toInt() == 1 && seat->property("seatNick").toString() == myNick) {
+                seat->setProperty("seatState", 0);
+                seat->setProperty("seatNick", QString());
+                seat->setProperty("avaImage", QString());
+                seat->setProperty("seatMute", false);
+                seat->setProperty("waveVisible", false);
+                seat->setProperty("seatBorder", QString());
+            }
+            seats << QVariant::fromValue(seat);
+        }
+        return seats;
     }
     QQmlComponent component(context->engine(), QUrl(kSeatDocument));
     for (const Seat &sample : kind.seats) {
@@ -148,6 +180,8 @@ QVariantList makeSeats(QQmlContext *context, QObject *templateModel, const Kind 
         seat->setProperty("seatState", taken ? 1 : 0);
         seat->setProperty("seatNick", me ? myNick : QString::fromUtf8(sample.nick));
         seat->setProperty("avaImage", me ? myAvatar : QString::fromLatin1(sample.avatar));
+        if (me)
+            seat->setProperty("seatBorder", wornPendant(context));
         seat->setProperty("seatNo", QString::fromUtf8(sample.seatNo));
         seat->setProperty("seatEmptyDesc", QString::fromUtf8(sample.emptyDesc));
         seat->setProperty("seatUI", sample.seatUI);
@@ -276,11 +310,25 @@ void apply(QQmlContext *context, const QVariantMap &room)
     set(context, "templateModel", "nextStepBtnVisible", true);
     set(context, "templateModel", "startPKEnabled", false);
 
-    // The seats.
+    // The seats. The user sits only where the room seats them from the
+    // start (their own rooms): what they did in the room before (a seat, the
+    // microphone's mute, the red packets sent there) stayed there.
     set(context, "RoomSeatAreaModel", "tempType", kind.tempType);
     set(context, "RoomSeatAreaModel", "playType", kind.playType);
     set(context, "RoomSeatAreaModel", "functionCode", QString());
     setSeats(context, kind);
+    const bool seated = std::any_of(kind.seats.begin(), kind.seats.end(),
+                                    [](const Seat &seat) { return qstrcmp(seat.nick, "me") == 0; });
+    set(context, "RoomToolBarQmlModel", "upSeatVisible", !seated);
+    set(context, "RoomToolBarQmlModel", "downSeatVisible", seated);
+    set(context, "RoomToolBarQmlModel", "micMute", false);
+    set(context, "redPacketEntryQmlModel", "visible", false);
+    set(context, "redPacketEntryQmlModel", "packetCount", 0);
+    set(context, "redPacketEntryQmlModel", "countDown", QString());
+    set(context, "redPacketEntryQmlModel", "bubbleVisible", false);
+    set(context, "boxEntryQmlModel", "visible", false);
+    set(context, "TreasureEntryQmlModel", "opened", false);
+    set(context, "TreasureEntryQmlModel", "countText", QStringLiteral("04:30"));
 
     // The notice, the helper and the background.
     set(context, "RoomNoticeAreaQmlModel", "notice", noticeOf(room));

@@ -2,7 +2,9 @@
 // page (HvlChatRoom with the host's fakes, the room logic, the im library and
 // the simulated IM service) shows each room's own title, notice, room helper,
 // seat template and the controls of its kind; "已收藏", the favourites and the
-// history follow the room actually entered.
+// history follow the room actually entered. What the user did in a room (a
+// seat, the microphone's mute, a red packet sent) stays in that room; the
+// room's speak mode and its online list are the room's own.
 #include <IM.h>
 #include <NimSimChatRoom.h>
 #include <NimSimDemo.h>
@@ -24,6 +26,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QAbstractItemModel>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -79,6 +82,41 @@ class tst_RoomKinds : public road::RoadTest
         QTRY_VERIFY(target->isVisible() && target->width() > 0);
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(m_view, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    // Calls a method of a context object (as a view does, through its fake).
+    void call(const char *object, const char *method, const QVariantList &args = {})
+    {
+        QObject *target = contextObject(object);
+        QVERIFY(target);
+        QGenericArgument passed[3];
+        for (int i = 0; i < args.size() && i < 3; ++i)
+            passed[i] = Q_ARG(QVariant, args.at(i));
+        QVERIFY2(QMetaObject::invokeMethod(target, method, passed[0], passed[1], passed[2]), method);
+    }
+
+    QVariant value(const char *object, const char *property) const
+    {
+        return contextObject(object)->property(property);
+    }
+
+    QList<QObject *> seats() const
+    {
+        QList<QObject *> found;
+        for (const QVariant &seat : contextObject("templateModel")->property("seatModels").toList())
+            found << seat.value<QObject *>();
+        return found;
+    }
+
+    // The seat the user sits on, or null.
+    QObject *ownSeat() const
+    {
+        const QString me = value("mainView", "userName").toString();
+        for (QObject *seat : seats()) {
+            if (seat->property("seatState").toInt() == 1 && seat->property("seatNick").toString() == me)
+                return seat;
+        }
+        return nullptr;
     }
 
 private slots:
@@ -358,6 +396,179 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(contextObject("RoomRightQmlModel"), "onColletedClicked"));
         QTRY_VERIFY(!collected());
         QVERIFY(QMetaObject::invokeMethod(contextObject("tabBarModel"), "tabClicked", Q_ARG(int, 1)));
+    }
+
+    // What the user does in a room stays there: the next room shows its own
+    // state, not the one left behind.
+    void roomStateStaysInTheRoom()
+    {
+        enter(QStringLiteral("20210002"));
+        QVERIFY(!ownSeat());
+        QVERIFY(value("RoomToolBarQmlModel", "upSeatVisible").toBool());
+        QVERIFY(!value("redPacketEntryQmlModel", "visible").toBool());
+        QVERIFY(!value("boxEntryQmlModel", "visible").toBool());
+
+        call("RoomToolBarQmlModel", "onUpSeatClicked", {1, 0, 0});
+        QVERIFY(ownSeat());
+        call("RoomToolBarQmlModel", "onMicBtnClicked", {true});
+        QVERIFY(ownSeat()->property("seatMute").toBool());
+        QObject *packet = contextObject("sendRedPacket");
+        packet->setProperty("diamond", QStringLiteral("2000"));
+        packet->setProperty("count", QStringLiteral("10"));
+        call("sendRedPacket", "requestSendPacket");
+        QCOMPARE(value("redPacketEntryQmlModel", "packetCount").toInt(), 1);
+        QVERIFY(value("boxEntryQmlModel", "visible").toBool());
+        QVERIFY(!value("RoomToolBarQmlModel", "upSeatVisible").toBool());
+        QVERIFY(value("RoomToolBarQmlModel", "downSeatVisible").toBool());
+
+        for (const char *next : {"20210003", "20210002"}) {
+            enter(QString::fromLatin1(next));
+            QVERIFY2(!ownSeat(), next);
+            QVERIFY(value("RoomToolBarQmlModel", "upSeatVisible").toBool());
+            QVERIFY(!value("RoomToolBarQmlModel", "downSeatVisible").toBool());
+            QVERIFY(!value("RoomToolBarQmlModel", "micMute").toBool());
+            QVERIFY(!value("redPacketEntryQmlModel", "visible").toBool());
+            QCOMPARE(value("redPacketEntryQmlModel", "packetCount").toInt(), 0);
+            QVERIFY(!value("boxEntryQmlModel", "visible").toBool());
+            QVERIFY(!item("downSeatBtn")->isVisible());
+        }
+
+        // In the user's own room they sit from the start: "下麦", no "上麦".
+        enter(QStringLiteral("20210008"));
+        QVERIFY(ownSeat());
+        QVERIFY(!value("RoomToolBarQmlModel", "upSeatVisible").toBool());
+        QVERIFY(value("RoomToolBarQmlModel", "downSeatVisible").toBool());
+        // The radio room's own seats no longer hold the user who sat there.
+        enter(kDemoRoom);
+        call("RoomToolBarQmlModel", "onUpSeatClicked", {1, 0, 0});
+        QVERIFY(ownSeat());
+        enter(QStringLiteral("20210002"));
+        enter(kDemoRoom);
+        QVERIFY(!ownSeat());
+    }
+
+    // The queue offers "同意" where the owner must agree (normal speak
+    // mode) and "置顶" in free mode; a room keeps the mode its owner chose.
+    void speakModeIsTheRoomsOwn()
+    {
+        QObject *speak = contextObject("speakTypeModel");
+        enter(QStringLiteral("20210006"));
+        QCOMPARE(value("WaitListQmlModel", "personalSpeakType").toInt(), 2);
+        enter(QStringLiteral("20210002"));
+        QCOMPARE(speak->property("speakType").toInt(), 1);
+        QCOMPARE(value("WaitListQmlModel", "personalSpeakType").toInt(), 1);
+        // The settings page switches the voice room to free mode.
+        speak->setProperty("speakType", 2);
+        QCOMPARE(value("WaitListQmlModel", "personalSpeakType").toInt(), 2);
+        enter(QStringLiteral("20210003"));
+        QCOMPARE(value("WaitListQmlModel", "personalSpeakType").toInt(), 1);
+        enter(QStringLiteral("20210002"));
+        QCOMPARE(value("WaitListQmlModel", "personalSpeakType").toInt(), 2);
+        speak->setProperty("speakType", 1);
+    }
+
+    // The online tab's count is the list's length: the user first, the
+    // users on the seats, then the others, a page at a time.
+    void onlineListHoldsTheRoomsUsers_data()
+    {
+        QTest::addColumn<QString>("roomId");
+        QTest::newRow("voice room") << "20210002";
+        QTest::newRow("radio room") << kDemoRoom;
+        QTest::newRow("a lobby room") << "310000";
+    }
+
+    void onlineListHoldsTheRoomsUsers()
+    {
+        QFETCH(QString, roomId);
+        if (roomId == m_room->roomId() && m_room->isEntered())
+            enter(QStringLiteral("20210005"));
+        enter(roomId);
+        const int online = value("RoomTitileBarQmlModel", "onlineNum").toInt();
+        QCOMPARE(value("RoomTitileBarQmlModel", "onlineCount").toInt(), online);
+        QObject *list = contextObject("onlineListModel");
+        call("OnlineListQmlModel", "ResetList");
+        const auto rows = [list] { return list->property("count").toInt(); };
+        QVERIFY(rows() > 0 && rows() <= online);
+        for (int asked = 0; rows() < online && asked < online; ++asked)
+            call("OnlineListQmlModel", "OnLoadMore");
+        QCOMPARE(rows(), online);
+        // Asking past the end adds no one.
+        call("OnlineListQmlModel", "OnLoadMore");
+        QCOMPARE(rows(), online);
+
+        const auto *users = qobject_cast<QAbstractItemModel *>(list);
+        QVERIFY(users);
+        const int nickName = users->roleNames().key("nickName", -1);
+        QStringList names;
+        for (int i = 0; i < rows(); ++i)
+            names << users->data(users->index(i, 0), nickName).toString();
+        QCOMPARE(names.first(), value("mainView", "userName").toString());
+        QCOMPARE(names.removeDuplicates(), 0);
+        for (QObject *seat : seats()) {
+            if (seat->property("seatState").toInt() == 1)
+                QVERIFY2(names.contains(seat->property("seatNick").toString()), qPrintable(seat->property("seatNick").toString()));
+        }
+    }
+
+    // A taken seat's and an online user's card lie outside the client: a
+    // click says so.
+    void userCardsAnswerWithTheToast()
+    {
+        enter(QStringLiteral("20210002"));
+        QSignalSpy toasts(contextObject("QmlSignalManager"), SIGNAL(showToast(QString, QString, int)));
+        QObject *taken = seats().first();
+        QCOMPARE(taken->property("seatState").toInt(), 1);
+        QVERIFY(QMetaObject::invokeMethod(taken, "onSeatClicked", Q_ARG(QVariant, 0), Q_ARG(QVariant, 0)));
+        QCOMPARE(toasts.count(), 1);
+        call("OnlineListQmlModel", "onAvaClicked", {QStringLiteral("300001")});
+        QCOMPARE(toasts.count(), 2);
+        QCOMPARE(toasts.last().first().toString(), HostAnswers::unavailableText());
+    }
+
+    // The guard medal chosen, the chat bubble and the pendant worn show on
+    // the user's own messages; the pendant also round the avatar on their
+    // seat. The medal is the radio room's (where the input row offers it).
+    void ownMessagesShowWhatTheUserWears_data()
+    {
+        QTest::addColumn<QString>("roomId");
+        QTest::addColumn<bool>("medal");
+        QTest::newRow("radio room") << kDemoRoom << true;
+        QTest::newRow("voice room") << "20210002" << false;
+    }
+
+    void ownMessagesShowWhatTheUserWears()
+    {
+        QFETCH(QString, roomId);
+        QFETCH(bool, medal);
+        if (roomId == m_room->roomId() && m_room->isEntered())
+            enter(QStringLiteral("20210005"));
+        enter(roomId);
+        QObject *medals = contextObject("guardLogicHandler")->property("guardTagList").value<QObject *>();
+        QVERIFY(QMetaObject::invokeMethod(medals, "requestSelGuardTag", Q_ARG(QVariant, QStringLiteral("1003"))));
+        call("userDecorateModel", "usePendant", {QStringLiteral("p1002")});
+        call("userDecorateModel", "usePendant", {QStringLiteral("p1001")});
+        const QString bubble = QStringLiteral("qrc:/host/sample/bubble_moon.png");
+        const QString pendant = QStringLiteral("qrc:/host/sample/pendant_frame.png");
+
+        call("RoomToolBarQmlModel", "onUpSeatClicked", {1, 0, 0});
+        QVERIFY(ownSeat());
+        QCOMPARE(ownSeat()->property("seatBorder").toString(), pendant);
+
+        auto *feed = qobject_cast<RoomMsgListModel *>(contextObject("normalMsgModel"));
+        const int before = feed->rowCount();
+        call("RoomInputAreaQmlModel", "sendMsg", {QStringLiteral("晚上好")});
+        QTRY_COMPARE_WITH_TIMEOUT(feed->rowCount(), before + 1, 15000);
+        const QObject *user = feed->itemDataAt(before)->userInfo;
+        QCOMPARE(user->property("nickName").toString(), value("mainView", "userName").toString());
+        QCOMPARE(user->property("msgBubbleImg").toString(), bubble);
+        QVERIFY(!user->property("noBubbleImg").toBool());
+        QCOMPARE(user->property("nicknameTaillight").toString(), pendant);
+        const QVariantMap tag = user->property("guardTagModel").toMap();
+        QCOMPARE(tag.value(QStringLiteral("customizedName")).toString(), medal ? QStringLiteral("清辉") : QString());
+
+        // The sample medal again, and the seat left.
+        QVERIFY(QMetaObject::invokeMethod(medals, "requestSelGuardTag", Q_ARG(QVariant, QStringLiteral("1002"))));
+        call("RoomToolBarQmlModel", "onDownSeatClicked");
     }
 };
 

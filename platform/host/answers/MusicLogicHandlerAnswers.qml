@@ -3,8 +3,41 @@ import QtQml 2.12
 // The room music player as the music logic plays the sample songs: a song
 // plays, pauses and resumes, play-all and the previous and next buttons go
 // through the lists, likes and the play list change both lists, the library
-// search finds the library's songs, and the lyrics show on request.
+// search finds the library's songs, and the lyrics show on request. While a
+// song plays its position runs (the lyrics' current line with it); at its
+// end the play mode picks the next song: in order, the same again, or any.
 QtObject {
+    id: table
+
+    // One tick of the position, in milliseconds (tests make it short), and
+    // how far the song goes on in one tick.
+    property int _tickMs: 1000
+    property int _stepMs: 1000
+
+    property Timer _clock: Timer {
+        interval: table._tickMs
+        repeat: true
+        running: MusicLogicHandler.musicState === 1 && MusicLogicHandler.duration > 0
+        onTriggered: table._tick()
+    }
+
+    function _tick() {
+        var position = Math.min(MusicLogicHandler.duration, MusicLogicHandler.position + _stepMs)
+        MusicLogicHandler.position = position
+        var lines = MusicLogicHandler.lyricModel.count
+        if (lines > 0)
+            MusicLogicHandler.currentLyricIndex = Math.min(lines - 1, Math.floor(position * lines / MusicLogicHandler.duration))
+        if (position < MusicLogicHandler.duration)
+            return
+        if (MusicLogicHandler.playMode === 1) {
+            _start(MusicLogicHandler.currentMusicId)
+        } else if (MusicLogicHandler.playMode === 2 && MusicLogicHandler.playList.count > 0) {
+            _start(MusicLogicHandler.playList.get(Math.floor(Math.random() * MusicLogicHandler.playList.count)).musicId)
+        } else {
+            _step(1)
+        }
+    }
+
     function _lists() {
         return [MusicLogicHandler.likeList, MusicLogicHandler.playList, MusicLogicHandler.playHotList, MusicLogicHandler.libraryHotList, MusicLogicHandler.searchList]
     }
@@ -53,6 +86,7 @@ QtObject {
         var parts = song.singerAlbum.split(" - ")
         MusicLogicHandler.currentMusicSinger = parts[0]
         MusicLogicHandler.position = 0
+        MusicLogicHandler.currentLyricIndex = 0
         MusicLogicHandler.duration = 200000
         MusicLogicHandler.playing = true
         MusicLogicHandler.musicState = 1

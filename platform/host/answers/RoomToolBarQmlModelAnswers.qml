@@ -35,8 +35,10 @@ QtObject {
         RoomToolBarQmlModel.micVolume = Number(volume)
     }
 
+    // The seat of a seated user shows the mute.
     function onMicBtnClicked(checked) {
         RoomToolBarQmlModel.micMute = !!checked
+        Seating.showMute(RoomToolBarQmlModel.micMute)
     }
 
     // Reverb (0) and accompaniment (2) run in the audio engine, outside the

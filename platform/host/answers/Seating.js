@@ -27,11 +27,31 @@ function _empty(seat) {
     seat.avaImage = ""
     seat.seatNick = ""
     seat.waveVisible = false
+    seat.seatMute = false
+    seat.seatBorder = ""
+}
+
+// The picture of the pendant the user wears (not a chat bubble), or "".
+function wornPendant() {
+    for (var i = 0; i < userDecorateModel.count; ++i) {
+        var row = userDecorateModel.get(i)
+        if (row.userOwnerStatus === 1 && row.userUseStatus !== 0 && row.pendantTypeDesc !== "聊天气泡")
+            return row.pendantImg
+    }
+    return ""
+}
+
+// The pendant worn shows round the avatar of the user's seat.
+function showPendant() {
+    var own = ownSeat()
+    if (own >= 0)
+        templateModel.seatModels[own].seatBorder = wornPendant()
 }
 
 // The user moves onto seat index (leaving the seat they sat on): the seat
-// shows them, the tool bar offers the leave-seat button, and a minimised room
-// page comes back.
+// shows them (their microphone's mute and their pendant too), the tool bar offers the
+// leave-seat button instead of the up-seat ones, and a minimised room page
+// comes back.
 function takeSeat(index) {
     var seats = templateModel.seatModels
     var own = ownSeat()
@@ -42,15 +62,26 @@ function takeSeat(index) {
     var seat = seats[index]
     seat.avaImage = mainView.avatarUrl
     seat.seatNick = mainView.userName
+    seat.seatMute = RoomToolBarQmlModel.micMute
+    seat.seatBorder = wornPendant()
     seat.seatState = 1
+    RoomToolBarQmlModel.upSeatVisible = false
     RoomToolBarQmlModel.downSeatVisible = true
     templateModel.selfUpSeat()
 }
 
-// The user leaves their seat.
+// The user leaves their seat: the up-seat buttons come back.
 function leaveSeat() {
     var own = ownSeat()
     if (own >= 0)
         _empty(templateModel.seatModels[own])
     RoomToolBarQmlModel.downSeatVisible = false
+    RoomToolBarQmlModel.upSeatVisible = true
+}
+
+// The user's microphone is muted or opened: their seat shows it.
+function showMute(muted) {
+    var own = ownSeat()
+    if (own >= 0)
+        templateModel.seatModels[own].seatMute = muted
 }

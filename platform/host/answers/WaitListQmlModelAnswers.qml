@@ -1,7 +1,40 @@
 import QtQml 2.12
 
-// What the room logic does when the microphone queues call it.
+// What the room logic does when the microphone queues call it. The queues
+// follow the room's speak mode ("上麦模式" of the room settings): in normal
+// mode (1) a queued user waits for the owner's "同意", in free mode (2) the
+// owner puts users on top. Each room keeps its mode for the run: a dispatch
+// room starts free, any other normal, and the owner's choice stays with it.
 QtObject {
+    id: table
+
+    // roomId -> the speak mode the owner chose there.
+    property var _speakTypes: ({})
+    property bool _entering: false
+
+    property Connections _speakType: Connections {
+        target: speakTypeModel
+        function onSpeakTypeChanged() {
+            WaitListQmlModel.personalSpeakType = speakTypeModel.speakType
+            if (!table._entering)
+                table._speakTypes[RoomTitileBarQmlModel.roomId] = speakTypeModel.speakType
+        }
+    }
+
+    // A room entered: its own mode.
+    property Connections _room: Connections {
+        target: mainView
+        function onRoomUpdate() {
+            var kept = table._speakTypes[RoomTitileBarQmlModel.roomId]
+            table._entering = true
+            speakTypeModel.speakType = kept !== undefined ? kept : (HvlChatroomQmlModel.isDispatch ? 2 : 1)
+            table._entering = false
+            WaitListQmlModel.personalSpeakType = speakTypeModel.speakType
+        }
+    }
+
+    Component.onCompleted: WaitListQmlModel.personalSpeakType = speakTypeModel.speakType
+
     function _queue(listType) {
         var queues = WaitListQmlModel.waitListModels
         for (var i = 0; i < queues.length; ++i) {

@@ -21,6 +21,14 @@ QtObject {
         hostAnswers.unavailable()
     }
 
+    // A gift sent in the room (the gift box's send) unlocks the emojis that
+    // any gift unlocks; the panel's cells open at once.
+    function _giftSent() {
+        var ids = emojisItemModel.unlock(1)
+        for (var i = 0; i < ids.length; ++i)
+            emojiModel.sigBuySuccess(ids[i])
+    }
+
     // The like or unlike menu of an emoji is a menu of the outside logic.
     function onEmojiRightClicked(isLike, id, name, x, y) {
         hostAnswers.unavailable()

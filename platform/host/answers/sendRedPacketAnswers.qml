@@ -4,7 +4,7 @@ import QtQml 2.12
 QtObject {
     // The packet goes out: the window closes, the diamonds leave the
     // balance and the room's entry banner shows the red-packet entry, which
-    // counts one more packet.
+    // counts one more packet (its countdown starting).
     function requestSendPacket() {
         if (!sendRedPacket.canSend)
             return
@@ -14,9 +14,7 @@ QtObject {
         sendRedPacket.title = ""
         sendRedPacket.isWorld = false
         sendRedPacket.visible = false
-        redPacketEntryQmlModel.packetCount += 1
-        redPacketEntryQmlModel.visible = true
-        boxEntryQmlModel.visible = true
+        hostAnswers.table("redPacketEntryQmlModel")._packetSent()
     }
 
     // Topping up is a payment, outside the client.

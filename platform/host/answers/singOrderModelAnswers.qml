@@ -85,6 +85,19 @@ QtObject {
         }
     }
 
+    // The public notice starts as the queue stands now (the owner's moves
+    // and removals included): the singer, then the queue in its order, cut
+    // to the notice's 60 characters.
+    function onScreenMsgEntry() {
+        var names = []
+        if (singOrderModel.curSingUid !== "")
+            names.push(singOrderModel.curSingName)
+        for (var i = 0; i < singOrderListModel.count; ++i)
+            names.push(singOrderListModel.get(i).name)
+        var notice = names.length > 0 ? qsTr("今晚的麦序：") + names.join("、") : ""
+        singOrderModel.noticeMsg = notice.length > 60 ? notice.substring(0, 60) : notice
+    }
+
     // The public notice of the queue goes to the room's feed.
     function onScreenMsgSend(text) {
         singOrderModel.noticeMsg = text

@@ -44,7 +44,8 @@ QVector<QVariantMap> secondTab()
             locked(12, QString::fromUtf8("鼓掌"), 1, QString::fromUtf8("购买后可使用7天"), 60, 7),
             locked(13, QString::fromUtf8("撒花"), 2, QString::fromUtf8("限时售卖"), 100, 30),
             locked(14, QString::fromUtf8("干杯"), 3, QString::fromUtf8("会员专属表情"), 0, 0),
-            locked(15, QString::fromUtf8("加油"), 4, QString::fromUtf8("财富等级达到10级解锁")),
+            // The sample user is at wealth level 12 (their diamond badge).
+            locked(15, QString::fromUtf8("加油"), 4, QString::fromUtf8("财富等级达到15级解锁")),
             locked(16, QString::fromUtf8("王冠"), 5, QString::fromUtf8("开通贵族即可使用")),
             locked(17, QString::fromUtf8("烟花"), 10, QString::fromUtf8("参加活动获得")),
             locked(18, QString::fromUtf8("奖杯"), 20, QString::fromUtf8("完成任务获得"))};
@@ -84,6 +85,30 @@ QHash<int, QByteArray> EmojiListModel::roleNames() const
     for (int i = 0; i < int(std::size(kRoles)); ++i)
         names.insert(Qt::UserRole + 1 + i, kRoles[i]);
     return names;
+}
+
+QVariantList EmojiListModel::unlock(int unlockType)
+{
+    QVariantList ids;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        QVariantMap &emoji = m_rows[row];
+        if (emoji.value(QStringLiteral("isActive")).toBool()
+            || emoji.value(QStringLiteral("unlockType")).toInt() != unlockType)
+            continue;
+        emoji.insert(QStringLiteral("isActive"), true);
+        ids << emoji.value(QStringLiteral("id"));
+        const QModelIndex at = index(row);
+        emit dataChanged(at, at);
+    }
+    return ids;
+}
+
+QVariantList EmojiTabsModel::unlock(int unlockType)
+{
+    QVariantList ids;
+    for (EmojiListModel *tab : qAsConst(m_tabs))
+        ids << tab->unlock(unlockType);
+    return ids;
 }
 
 EmojiTabsModel::EmojiTabsModel(QObject *parent)

@@ -15,6 +15,10 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    // For the emoji logic's answers: unlocks the locked emojis of that way
+    // of unlocking (`unlockType`) and returns their ids.
+    Q_INVOKABLE QVariantList unlock(int unlockType);
+
 private:
     QVector<QVariantMap> m_rows;
 };
@@ -30,6 +34,9 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+
+    // Unlocks those emojis on every tab (EmojiListModel::unlock).
+    Q_INVOKABLE QVariantList unlock(int unlockType);
 
 private:
     QVector<EmojiListModel *> m_tabs;

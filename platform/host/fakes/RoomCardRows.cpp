@@ -104,7 +104,7 @@ void appendSampleCards(RoomMsgListModel *model)
     sing->userInfo = kept(new ChatUserData(owner,
                                            {QStringLiteral("20001"), QStringLiteral("夜听主播"),
                                             QStringLiteral("qrc:/host/sample/user_moon.png"),
-                                            QStringLiteral("#FFFFB600"), {}},
+                                            QStringLiteral("#FFFFB600"), {}, {}, {}},
                                            sing));
     sing->curMicIndex = QStringLiteral("1麦");
     sing->curSingAvatar = QStringLiteral("qrc:/host/sample/user_moon.png");

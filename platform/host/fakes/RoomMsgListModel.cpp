@@ -10,7 +10,7 @@
 namespace {
 
 const ChatUser kHost{QStringLiteral("20001"), QStringLiteral("夜听主播"), QStringLiteral("qrc:/host/sample/user_moon.png"),
-                     QStringLiteral("#FFFFB600"), {}};
+                     QStringLiteral("#FFFFB600"), {}, {}, {}};
 const ChatUser kFan{QStringLiteral("20002"), QStringLiteral("星星不眨眼"), QStringLiteral("qrc:/host/sample/user_star.png"),
                     QStringLiteral("#FFA2A3A5"),
                     {{QStringLiteral("customizedName"), QStringLiteral("鹿鸣")},
@@ -18,9 +18,11 @@ const ChatUser kFan{QStringLiteral("20002"), QStringLiteral("星星不眨眼"), 
                      {QStringLiteral("fmName"), QStringLiteral("深夜")},
                      {QStringLiteral("gold"), false},
                      {QStringLiteral("iconUrl"), QStringLiteral("qrc:/host/sample/guard_tag.png")},
-                     {QStringLiteral("level"), 5}}};
+                     {QStringLiteral("level"), 5}},
+                    {},
+                    {}};
 const ChatUser kGuest{QStringLiteral("20003"), QStringLiteral("路过的风"), QStringLiteral("qrc:/host/sample/avatar.png"),
-                      QStringLiteral("#FFA2A3A5"), {}};
+                      QStringLiteral("#FFA2A3A5"), {}, {}, {}};
 
 RoomMsgListModel *sample(const char *name, QObject *parent)
 {
@@ -76,7 +78,10 @@ ChatUserData::ChatUserData(const QString &owner, const ChatUser &user, QObject *
     , uid(user.uid)
     , nickName(user.nickName)
     , nickNameColor(user.nickNameColor)
+    , nicknameTaillight(user.pendant)
     , guardTagModel(user.guardTag)
+    , msgBubbleImg(user.bubble)
+    , noBubbleImg(user.bubble.isEmpty())
     , m_owner(owner)
 {
 }

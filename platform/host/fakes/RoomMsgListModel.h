@@ -18,6 +18,9 @@ struct ChatUser {
     QString nickNameColor = QStringLiteral("#FFA2A3A5");
     // The guard medal worn in this room (none without a picture).
     QVariantMap guardTag;
+    // The chat bubble and the pendant worn (pictures; none when empty).
+    QString bubble;
+    QString pendant;
 };
 
 // The sender's header of a row (`itemData.userInfo`). Its actions are

@@ -22,7 +22,7 @@ T *kept(T *object)
 ChatUser sampleHost()
 {
     return {QStringLiteral("20001"), QStringLiteral("夜听主播"), QStringLiteral("qrc:/host/sample/user_moon.png"),
-            QStringLiteral("#FFFFB600"), {}};
+            QStringLiteral("#FFFFB600"), {}, {}, {}};
 }
 
 QVariantMap sampleGuardTag()

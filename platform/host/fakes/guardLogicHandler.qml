@@ -2,7 +2,7 @@ import QtQml 2.12
 import QtQml.Models 2.12
 
 // The user's guard medals in the current room. The sample user wears the
-// medal of the host's guard group.
+// medal of 阿星's guard group (the list's second row).
 QtObject {
     // 1 no medal, 2 medals but none worn, 3 a medal is worn.
     property int guardTagShowState: 3
@@ -10,12 +10,12 @@ QtObject {
     property bool currentHost: false
     property string entryDesc: qsTr("守护勋章")
     property QtObject currentTag: QtObject {
-        property string customizedName: "鹿鸣"
+        property string customizedName: "星光"
         property string textColour: "#FF69C5E4"
-        property string fmName: "深夜"
+        property string fmName: "星河"
         property string iconUrl: "qrc:/host/sample/guard_tag.png"
         property bool gold: false
-        property int level: 5
+        property int level: 12
     }
     property bool hasNew: false
     property bool showTips: false

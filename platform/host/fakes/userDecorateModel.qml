@@ -20,8 +20,8 @@ ListModel {
         fakeCallLog.record("userDecorateModel", "gotoStore", [])
     }
 
-    ListElement { pendantId: "p1001"; pendantName: "星河头饰"; pendantImg: "qrc:/host/sample/user_star.png"; pendantTypeDesc: "头像挂件"; userOwnerStatus: 1; userUseStatus: 1; acquireType: 1 }
-    ListElement { pendantId: "p1002"; pendantName: "月光气泡"; pendantImg: "qrc:/host/sample/user_moon.png"; pendantTypeDesc: "聊天气泡"; userOwnerStatus: 1; userUseStatus: 0; acquireType: 1 }
+    ListElement { pendantId: "p1001"; pendantName: "星河头饰"; pendantImg: "qrc:/host/sample/pendant_frame.png"; pendantTypeDesc: "头像挂件"; userOwnerStatus: 1; userUseStatus: 1; acquireType: 1 }
+    ListElement { pendantId: "p1002"; pendantName: "月光气泡"; pendantImg: "qrc:/host/sample/bubble_moon.png"; pendantTypeDesc: "聊天气泡"; userOwnerStatus: 1; userUseStatus: 0; acquireType: 1 }
     ListElement { pendantId: "p1003"; pendantName: "周年纪念"; pendantImg: "qrc:/host/sample/noble_icon.png"; pendantTypeDesc: "头像挂件"; userOwnerStatus: 0; userUseStatus: 0; acquireType: 0 }
     ListElement { pendantId: "p1004"; pendantName: "樱花头饰"; pendantImg: "qrc:/host/sample/guard_tag.png"; pendantTypeDesc: "头像挂件"; userOwnerStatus: 0; userUseStatus: 0; acquireType: 1 }
 }

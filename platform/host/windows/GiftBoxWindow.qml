@@ -7,7 +7,8 @@ import "qrc:/qml/ChatRoom/GiftBox"
 // shelf) through `giftBox`, and the send button. A sent gift runs the combo
 // card (`GiftCountModel`: a gift sent again within the hold time counts one
 // more) and, for a gift with an effect, the full-area effect
-// (`giftEffectModel`), to the user on the first seat; the feeds tell of it.
+// (`giftEffectModel`), to the user on the first seat; the feeds tell of it,
+// and the emojis that any gift unlocks open.
 ClassAWindow {
     id: box
     objectName: "giftBoxWindow"
@@ -67,6 +68,8 @@ ClassAWindow {
         for (var i = 0; i < feeds.length; ++i)
             feeds[i].appendGift(mainView.userId, mainView.userName, mainView.avatarUrl, receiverName, gift.name, gift.img,
                                 gift.price)
+        // Any gift sent unlocks the emojis waiting for one.
+        hostAnswers.table("emojiModel")._giftSent()
         if (gift.effect !== "") {
             giftEffectModel.effectType = 0
             giftEffectModel.avatar = ""

@@ -45,6 +45,8 @@ struct Style
     qreal at = 0;                // where a top or bottom tail sits
     int frames = 12;
     int delay = 80;
+    QString icon;                // an animation's glyph (beat): an icon of the theme
+    QImage iconImage;            // that icon, read once at the animation's size
     qreal rotate = 0;
     qreal opacity = 1;
     QRectF box;                  // where the drawing goes; the whole picture if empty
@@ -149,6 +151,8 @@ Style parseStyle(const QString &text)
             s.at = number();
         } else if (key == QLatin1String("frames")) {
             s.frames = qMax(2, int(number()));
+        } else if (key == QLatin1String("icon")) {
+            s.icon = value;
         } else if (key == QLatin1String("delay")) {
             s.delay = int(number());
         } else if (key == QLatin1String("rotate")) {
@@ -409,11 +413,16 @@ void paintFrame(QPainter &p, const QRectF &r, const QString &kind, qreal t, cons
         const qreal rad = side / 2 * (0.3 + 0.7 * t);
         p.drawEllipse(r.center(), rad, rad);
     } else if (kind == QLatin1String("beat")) {
-        // A disc beating once, whole in every frame (an emoji that is still
-        // seen where its passes stop).
-        p.setBrush(s.tint);
+        // A disc, or the style's icon, beating once, whole in every frame (an
+        // emoji that is still seen where its passes stop).
         const qreal rad = side / 2 * (0.75 + 0.25 * std::sin(M_PI * t));
-        p.drawEllipse(r.center(), rad, rad);
+        if (!s.iconImage.isNull()) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRectF(r.center() - QPointF(rad, rad), QSizeF(rad * 2, rad * 2)), s.iconImage);
+        } else {
+            p.setBrush(s.tint);
+            p.drawEllipse(r.center(), rad, rad);
+        }
     } else {
         fail(QStringLiteral("unknown animation \"%1\" (spinner, bars, wave, shine, pulse, beat, countdown)").arg(kind));
     }
@@ -474,6 +483,13 @@ int main(int argc, char **argv)
         // its content.
         if (suffix != QLatin1String("gif") && suffix != QLatin1String("apng") && suffix != QLatin1String("webp"))
             fail(QStringLiteral("an animation is written as GIF: name it .gif, .apng or .webp"));
+        if (!style.icon.isEmpty()) {
+            const QString svg = findIcon(themeDir, style.icon, side);
+            if (svg.isEmpty())
+                fail(QStringLiteral("no icon \"%1\" in %2").arg(style.icon, themeDir));
+            inputs << QFileInfo(svg).canonicalFilePath();
+            style.iconImage = tintedIcon(svg, QSize(qRound(side), qRound(side)), style.tint);
+        }
         QVector<QImage> frames;
         for (int f = 0; f < style.frames; ++f) {
             QImage frame(size, QImage::Format_ARGB32_Premultiplied);

@@ -67,6 +67,8 @@ Flickable {
                 textStr: qsTr("+添加")
                 textColorNormal: "#FF16AEF0"
                 textColorHover: "#3316AEF0"
+                // Whom the hall is booked for is the room logic's to ask.
+                onClicked: TakenListModel.onAddClicked()
             }
         }
 

@@ -216,9 +216,9 @@ Item {
             var entry = createEntry()
             var tag = child(entry, "wornTag")
             compare(tag.height, 21)
-            compare(tag.guardName, "鹿鸣")
-            compare(tag.fmName, "深夜")
-            compare(tag.level, 5)
+            compare(tag.guardName, "星光")
+            compare(tag.fmName, "星河")
+            compare(tag.level, 12)
             compare(tag.newTag, true)
         }
 

@@ -4,7 +4,8 @@ import "qrc:/qml/ChatRoom/Voice"
 
 // The order of a dispatch room, walked with the host's answer tables: the
 // entry shows the bill, the boss confirms and pays it; the host's published
-// order shows the pushing page and ends with a reason. (The boss's coin
+// order shows the pushing page, whose countdowns run, holds a talent who is
+// pulled onto a seat ("抱上麦") and ends with a reason. (The boss's coin
 // payment from the chat card: tests/app/tst_mainroads.cpp.)
 TestCase {
     id: testCase
@@ -59,6 +60,52 @@ TestCase {
         verify(!PushVoiceQmlModel.ispushing)
         reason.destroy()
     }
+
+    // Both order models push alike: the push counts down, pushing to more
+    // talents waits, "抱上麦" seats the talent on a free talents' seat.
+    function test_pushRunsAndSeatsATalent_data() {
+        return [{ tag: "game order", model: PushOrderQmlModel, taken: TakenListModel, seat: "大神位" },
+                { tag: "voice order", model: PushVoiceQmlModel, taken: VoiceTakenListModel, seat: "声优位" }]
+    }
+
+    function test_pushRunsAndSeatsATalent(data) {
+        var table = hostAnswers.table(data.tag === "game order" ? "PushOrderQmlModel" : "PushVoiceQmlModel")
+        table._tickMs = 20
+        data.model.ispushing = false
+        data.model.pushOrder(0)
+        verify(data.model.ispushing)
+        compare(data.model.timetiming, "03:00")
+        compare(data.model.pushmoretiming, 30)
+        tryVerify(function() { return data.model.timetiming < "02:58" && data.model.pushmoretiming < 28 }, 10000)
+        // Pushing to more talents waits again; the push runs on.
+        var running = data.model.timetiming
+        data.model.pushOrder()
+        compare(data.model.pushmoretiming, 30)
+        verify(data.model.timetiming <= running)
+
+        var kept = templateModel.seatModels
+        var seat = seatComponent.createObject(testCase, { seatEmptyDesc: data.seat })
+        var boss = seatComponent.createObject(testCase, { seatEmptyDesc: "老板位" })
+        templateModel.seatModels = [boss, seat]
+        var row = -1
+        for (var i = 0; i < data.taken.count; ++i) {
+            if (!data.taken.get(i).userIsOnSeat)
+                row = i
+        }
+        verify(row >= 0)
+        var talent = data.taken.get(row)
+        data.model.holdOnGod(talent.uid)
+        compare(seat.seatState, 1)
+        compare(seat.seatNick, talent.nickName)
+        compare(boss.seatState, 0)
+        compare(data.taken.get(row).userIsOnSeat, true)
+        data.taken.setProperty(row, "userIsOnSeat", false)
+        templateModel.seatModels = kept
+        data.model.sendStopReason(2, null, -1)
+        table._tickMs = 1000
+    }
+
+    property Component seatComponent: Qt.createComponent("qrc:/host/fakes/seat/SeatModel.qml")
 
     Component { id: signalSpy; SignalSpy {} }
 }

@@ -78,6 +78,11 @@ TestCase {
             tryCompare(loader, "status", Loader.Ready)
         }
         verify(Road.allNamed(settings.contentItem, "settingsTab" + data.pages.length).length === 0)
+        // The hall page's "+添加": booking the hall lies outside the client.
+        mouseClick(settledItem(settings.contentItem, "addButton"))
+        compare(fakeCallLog.countOf("TakenListModel", "onAddClicked"), 1)
+        compare(toasts.count, 1)
+        compare(toasts.signalArguments[0][0], "该功能在此处不可用")
         settings.close()
     }
 

@@ -6,7 +6,8 @@ import "Road.js" as Road
 // The gift roads: the input row's gift button opens the gift box; a gift of
 // a series shows the series beside it, the blind box its shelf; a sent gift
 // runs the combo card, which counts a gift sent again; a gift with an effect
-// plays the full-area effect with the sender's and the receiver's names.
+// plays the full-area effect with the sender's and the receiver's names; a
+// sent gift unlocks the emojis that any gift unlocks, once.
 TestCase {
     id: testCase
 
@@ -126,6 +127,46 @@ TestCase {
         compare(from.text, mainView.userName)
         compare(Road.allNamed(opened.page, "toName")[0].text, templateModel.seatModels[0].seatNick)
         tryVerify(function() { return fakeCallLog.countOf("giftEffectModel", "playFinished") === 1 })
+        opened.box.close()
+    }
+
+    SignalSpy {
+        id: unlocked
+        target: emojiModel
+        signalName: "sigBuySuccess"
+    }
+
+    // Whether the emoji panel's row of that emoji is unlocked (roles from
+    // the first: id, ..., isActive the sixth).
+    function emojiActive(id) {
+        for (var tab = 0; tab < emojisItemModel.rowCount(); ++tab) {
+            var list = emojisItemModel.data(emojisItemModel.index(tab, 0), Qt.UserRole + 1)
+            for (var row = 0; row < list.rowCount(); ++row) {
+                if (list.data(list.index(row, 0), Qt.UserRole + 1) === id)
+                    return list.data(list.index(row, 0), Qt.UserRole + 6)
+            }
+        }
+        return undefined
+    }
+
+    function test_sentGiftUnlocksEmojis() {
+        var opened = openGiftBox()
+        unlocked.clear()
+        var before = emojiActive(11)
+        mouseClick(gift(opened.box, 0))
+        var send = Road.allNamed(opened.box.contentItem, "sendGift")[0]
+        mouseClick(send)
+        compare(emojiActive(11), true)
+        if (!before) {
+            compare(unlocked.count, 1)
+            compare(unlocked.signalArguments[0][0], 11)
+        }
+        // Only the emojis that a gift unlocks.
+        compare(emojiActive(15), false)
+        // Unlocked for good: the next gift unlocks nothing more.
+        var told = unlocked.count
+        mouseClick(send)
+        compare(unlocked.count, told)
         opened.box.close()
     }
 }

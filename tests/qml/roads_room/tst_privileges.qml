@@ -4,7 +4,8 @@ import "qrc:/qml/ChatRoom"
 import "Road.js" as Road
 
 // The roads of the room's privileges and packets: the red packet is sent
-// from its window and the room's entry counts it; the noble barrage flies
+// from its window and the room's entry counts it, its countdown and the
+// treasure box's running down while the entries show; the noble barrage flies
 // across the seats; a locked noble emoji opens the noble pop-up; the guard
 // medal entry opens the medal choice and the medal chosen is worn; the
 // decorations button ("装扮") opens the user's decorations and one is worn.
@@ -35,6 +36,7 @@ TestCase {
         mainView.chatRoomVisible = true
         sendRedPacket.visible = false
         boxEntryQmlModel.visible = false
+        hostAnswers.table("redPacketEntryQmlModel")._tickMs = 20
         nobleLogicHandler.mode = 0
         nobleLogicHandler.noblePopup.visible = false
         nobleLogicHandler.barrage1.playing = false
@@ -88,6 +90,47 @@ TestCase {
         tryVerify(function() { return (badge = Road.visibleNamed(page, "countBadge")) !== null })
         compare(Road.withText(badge, String(packets + 1)).length, 1)
         compare(Number(sendRedPacket.normalDiamond), balance - 2000)
+        // Its countdown runs.
+        // (The boss seat and the radio template have countdowns of their own.)
+        var countDown = Road.allNamed(page, "countDown").filter(function(text) {
+            return text.text === redPacketEntryQmlModel.countDown && Road.shown(text)
+        })[0]
+        verify(countDown !== undefined)
+        var before = countDown.text
+        verify(/^\d\d:\d\d$/.test(before), before)
+        tryVerify(function() { return countDown.text < before }, 10000)
+    }
+
+    // The entries' countdowns run out: the packets open (the bubble saying
+    // so just before), the treasure box opens.
+    function test_entryCountdownsRunOut_data() {
+        return [{ tag: "red packet", object: redPacketEntryQmlModel, property: "countDown" },
+                { tag: "treasure box", object: TreasureEntryQmlModel, property: "countText" }]
+    }
+
+    function test_entryCountdownsRunOut(data) {
+        var bubbles = 0
+        var watch = Qt.createQmlObject("import QtQml 2.12; Connections { target: redPacketEntryQmlModel; "
+                                       + "function onBubbleVisibleChanged() { if (redPacketEntryQmlModel.bubbleVisible) ++count } "
+                                       + "property int count: 0 }", testCase)
+        TreasureEntryQmlModel.opened = false
+        redPacketEntryQmlModel.visible = true
+        redPacketEntryQmlModel.countDown = ""
+        TreasureEntryQmlModel.countText = ""
+        data.object[data.property] = "00:12"
+        createPage()
+        boxEntryQmlModel.visible = true
+        tryCompare(data.object, data.property, "00:00", 10000)
+        if (data.object === TreasureEntryQmlModel) {
+            compare(TreasureEntryQmlModel.opened, true)
+        } else {
+            verify(watch.count > 0)
+            compare(redPacketEntryQmlModel.bubbleVisible, false)
+        }
+        watch.destroy()
+        TreasureEntryQmlModel.countText = "04:30"
+        TreasureEntryQmlModel.opened = false
+        redPacketEntryQmlModel.countDown = "02:59"
     }
 
     function test_nobleBarrageFlies() {
@@ -142,6 +185,17 @@ TestCase {
         click(page, "entryMouse")
         var form = Road.allNamed(page, "selectForm")[0]
         tryCompare(form, "visible", true)
+        // The entry shows the medal whose card is checked.
+        var list = guardLogicHandler.guardTagList
+        var worn = -1
+        for (var i = 0; i < list.count; ++i) {
+            if (list.get(i).isUsing)
+                worn = i
+        }
+        verify(worn >= 0)
+        compare(Road.allNamed(page, "wornTag")[0].guardName, list.get(worn).tagModel.customizedName)
+        compare(Road.allNamed(page, "wornTag")[0].level, list.get(worn).tagModel.level)
+        tryVerify(function() { return Road.allNamed(form, "medalCard" + worn)[0].checked })
         var card = null
         tryVerify(function() { return Road.settled(testCase, card = Road.visibleNamed(form, "medalCard2"), form) })
         mouseClick(card)

@@ -6,7 +6,8 @@ import "Road.js" as Road
 // The queue roads: the play area's "麦序" tab lists the first queue, whose
 // tab counts its users ("老板麦序(3)"); "清空" empties it, the count and the
 // clear button go; the empty queue shows no clear button; a host's agree,
-// refuse and put-on-top change the queue.
+// refuse and put-on-top change the queue, as the room's speak mode offers
+// them ("同意" in normal mode, "置顶" in free mode, set in the room settings).
 TestCase {
     id: testCase
 
@@ -28,7 +29,18 @@ TestCase {
         return WaitListQmlModel.waitListModels[index]
     }
 
+    function initTestCase() {
+        for (var i = 0; i < queue(0).count; ++i)
+            savedRows.push(queue(0).get(i))
+    }
+
     function init() {
+        // Every case starts from the sample queue.
+        queue(0).clearRows()
+        for (var i = 0; i < savedRows.length; ++i)
+            queue(0).insert(i, savedRows[i])
+        // Free mode: the owner puts queued users on top.
+        speakTypeModel.speakType = 2
         fakeCallLog.clear()
         mainView.chatRoomVisible = true
         WaitListQmlModel.cleanBtnVisible = true
@@ -103,5 +115,36 @@ TestCase {
         compare(list.listCount, 0)
         compare(Road.allNamed(page, "queueTab1")[0].buttonText, "大神麦序")
         verify(!Road.shown(clear))
+    }
+
+    function sortedByY(items) {
+        items.sort(function(a, b) { return a.mapToItem(null, 0, 0).y - b.mapToItem(null, 0, 0).y })
+        return items
+    }
+
+    // The room settings' speak mode decides the host's buttons; "同意"
+    // takes the user up from the queue.
+    function test_speakModeDecidesTheButtons_data() {
+        return [{ tag: "normal mode", speakType: 1, agree: true, top: false },
+                { tag: "free mode", speakType: 2, agree: false, top: true }]
+    }
+
+    function test_speakModeDecidesTheButtons(data) {
+        var page = openQueues()
+        speakTypeModel.speakType = data.speakType
+        compare(WaitListQmlModel.personalSpeakType, data.speakType)
+        var list = Road.allNamed(page, "queueList0")[0]
+        tryVerify(function() { return Road.shown(list) && names(list).length === 3 })
+        var agrees = sortedByY(Road.allNamed(list, "agreeButton"))
+        compare(agrees.map(Road.shown), [data.agree, data.agree, data.agree])
+        // The first user's "置顶" keeps its place but cannot be seen.
+        var tops = sortedByY(Road.allNamed(list, "topButton"))
+        compare(tops.map(Road.shown), [data.top, data.top, data.top])
+        if (!data.agree)
+            return
+        mouseClick(agrees[1])
+        compare(fakeCallLog.lastArgs("WaitListQmlModel", "onBtnClicked"), [0, 1, "30002"])
+        tryCompare(Road.allNamed(page, "queueTab0")[0], "buttonText", "老板麦序(2)")
+        compare(names(list), ["星星不眨眼", "路过的风"])
     }
 }

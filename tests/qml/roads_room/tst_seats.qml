@@ -4,8 +4,9 @@ import "qrc:/qml/ChatRoom"
 import "Road.js" as Road
 
 // The seat roads: a click on an empty seat, "上麦" and "上老板位" seat the
-// user and the seat shows them; "下麦" gives the seat back; a taken seat's
-// card lies outside the client and says so.
+// user and the seat shows them (the up-seat buttons give way to "下麦",
+// the seat shows the user's muted microphone); "下麦" gives the seat back; a
+// taken seat's card lies outside the client and says so.
 TestCase {
     id: testCase
 
@@ -38,7 +39,8 @@ TestCase {
     function initTestCase() {
         for (var i = 0; i < templateModel.seatModels.length; ++i) {
             var seat = templateModel.seatModels[i]
-            seats.push({ seatState: seat.seatState, avaImage: seat.avaImage, seatNick: seat.seatNick })
+            seats.push({ seatState: seat.seatState, avaImage: seat.avaImage, seatNick: seat.seatNick,
+                         seatMute: seat.seatMute })
         }
     }
 
@@ -49,6 +51,10 @@ TestCase {
             templateModel.seatModels[i].seatNick = seats[i].seatNick
         }
         RoomToolBarQmlModel.downSeatVisible = false
+        RoomToolBarQmlModel.upSeatVisible = true
+        RoomToolBarQmlModel.micMute = false
+        for (var j = 0; j < seats.length; ++j)
+            templateModel.seatModels[j].seatMute = seats[j].seatMute
         mainView.chatRoomVisible = true
         toasts.clear()
         upSeat.clear()
@@ -133,5 +139,51 @@ TestCase {
         compare(toasts.count, 1)
         compare(toasts.signalArguments[0][0], "该功能在此处不可用")
         compare(templateModel.seatModels[0].seatNick, seats[0].seatNick)
+    }
+
+    function muteMark(page, index) {
+        return Road.allNamed(seatView(page, index), "muteMark")[0]
+    }
+
+    // While seated the tool bar offers "下麦" and no up-seat button; the
+    // microphone's mute shows on the user's seat, muted before or after
+    // sitting down; leaving brings the up-seat buttons back.
+    function test_seatedUserSeesTheirSeatsState_data() {
+        return [{ tag: "muted while seated", muteFirst: false },
+                { tag: "muted before sitting down", muteFirst: true }]
+    }
+
+    function test_seatedUserSeesTheirSeatsState(data) {
+        var page = createPage()
+        var mic = null
+        tryVerify(function() { return Road.settled(testCase, mic = Road.visibleNamed(page, "micBtn"), page) })
+        if (data.muteFirst) {
+            mouseClick(mic)
+            compare(RoomToolBarQmlModel.micMute, true)
+        }
+        var up = null
+        tryVerify(function() { return Road.settled(testCase, up = Road.visibleWithText(page, "上麦"), page) })
+        mouseClick(up)
+        compare(templateModel.seatModels[1].seatState, 1)
+        tryVerify(function() { return Road.visibleWithText(page, "上麦") === null })
+        verify(Road.visibleWithText(page, "上老板位") === null)
+        verify(Road.shown(Road.allNamed(page, "downSeatBtn")[0]))
+        if (!data.muteFirst) {
+            verify(!Road.shown(muteMark(page, 1)))
+            mouseClick(mic)
+        }
+        tryVerify(function() { return Road.shown(muteMark(page, 1)) })
+        // Opening the microphone again takes the mark away.
+        mouseClick(mic)
+        compare(RoomToolBarQmlModel.micMute, false)
+        tryVerify(function() { return !Road.shown(muteMark(page, 1)) })
+        // The other seats keep their own state (the first guard seat is muted).
+        compare(templateModel.seatModels[2].seatMute, seats[2].seatMute)
+
+        var down = null
+        tryVerify(function() { return Road.settled(testCase, down = Road.visibleWithText(page, "下麦"), page) })
+        mouseClick(down)
+        tryVerify(function() { return Road.visibleWithText(page, "上麦") !== null })
+        verify(!Road.shown(Road.allNamed(page, "downSeatBtn")[0]))
     }
 }

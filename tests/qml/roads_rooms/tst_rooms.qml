@@ -162,9 +162,23 @@ TestCase {
         // The owner removes one and clears the queue.
         var removes = parts(queueWindow.contentItem, "removeButton").filter(function(b) { return b.visible })
         verify(removes.length > 0)
+        removes.sort(function(a, b) { return a.mapToItem(null, 0, 0).y - b.mapToItem(null, 0, 0).y })
+        var removedName = singOrderListModel.get(0).name
         press(removes[0])
         compare(fakeCallLog.countOf("singOrderModel", "onSingOpeDelete"), 1)
         compare(singOrderListModel.count, before)
+        // The public notice starts as the queue stands now.
+        var queued = []
+        for (var i = 0; i < singOrderListModel.count; ++i)
+            queued.push(singOrderListModel.get(i).name)
+        press(child(queueWindow.contentItem, "noticeButton"))
+        var notice = child(queueWindow, "screenMsgSend")
+        tryCompare(notice, "visible", true)
+        var text = child(notice.contentItem, "editor").text
+        verify(text.indexOf(singOrderModel.curSingName + "、" + queued.join("、")) >= 0
+               || text.length === 60, text)
+        compare(text.indexOf(removedName), -1, text)
+        notice.close()
         press(child(queueWindow.contentItem, "clearButton"))
         compare(singOrderListModel.count, 0)
         compare(singOrderModel.waitListCount, 0)
@@ -337,6 +351,10 @@ TestCase {
         press(plays[0])
         compare(fakeCallLog.countOf("MusicLogicHandler", "play"), 1)
         tryCompare(MusicLogicHandler, "playing", true)
+        // The song plays on: its position runs.
+        hostAnswers.table("MusicLogicHandler")._tickMs = 20
+        tryVerify(function() { return MusicLogicHandler.position >= 2000 }, 10000)
+        hostAnswers.table("MusicLogicHandler")._tickMs = 1000
         player.item.close()
         // The mini player under the message tabs shows the song (its
         // controls, lyrics among them, show while it is hovered).
@@ -346,6 +364,31 @@ TestCase {
         verify(song.textStr.indexOf(MusicLogicHandler.currentMusicName) >= 0, song.textStr)
         MusicLogicHandler.onShowLyricClicked(false)
         MusicLogicHandler.close()
+    }
+
+    // At a song's end the play mode picks the next: the play list's next
+    // song, or the same one again from its start.
+    function test_songEndFollowsThePlayMode_data() {
+        return [{ tag: "in order", mode: 0, next: "m3" }, { tag: "repeat one", mode: 1, next: "m1" }]
+    }
+
+    function test_songEndFollowsThePlayMode(data) {
+        var table = hostAnswers.table("MusicLogicHandler")
+        MusicLogicHandler.playMode = data.mode
+        MusicLogicHandler.play(true, false, "m1")
+        compare(MusicLogicHandler.currentMusicId, "m1")
+        table._tickMs = 20
+        // The lyrics' line follows the position (the sample song's four
+        // lines share its length).
+        MusicLogicHandler.seek(MusicLogicHandler.duration * 0.6)
+        tryCompare(MusicLogicHandler, "currentLyricIndex", 2, 10000)
+        MusicLogicHandler.seek(MusicLogicHandler.duration - 500)
+        tryVerify(function() { return MusicLogicHandler.currentMusicId === data.next
+                                      && MusicLogicHandler.position < MusicLogicHandler.duration / 2 }, 10000)
+        compare(MusicLogicHandler.musicState, 1)
+        table._tickMs = 1000
+        MusicLogicHandler.close()
+        MusicLogicHandler.playMode = 0
     }
 
     function test_intimateModeAndSleepLink() {

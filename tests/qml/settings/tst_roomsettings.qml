@@ -256,5 +256,10 @@ TestCase {
         compare(users.itemAtIndex(0).height, 60)
         compare(users.itemAtIndex(0).proClicked, false)
         compare(child(page, "pageBar").policy, ScrollBar.AlwaysOff)
+        // "+添加" asks the room logic.
+        var add = child(page, "addButton")
+        waitForRendering(page)
+        mouseClick(add)
+        compare(fakeCallLog.countOf("TakenListModel", "onAddClicked"), 1)
     }
 }

@@ -421,7 +421,7 @@ private slots:
         QVERIFY(!value("RoomToolBarQmlModel", "upSeatVisible").toBool());
         QVERIFY(value("RoomToolBarQmlModel", "downSeatVisible").toBool());
 
-        for (const char *next : {"20210003", "20210002"}) {
+        for (const char *next : {"20210005", "20210002"}) {
             enter(QString::fromLatin1(next));
             QVERIFY2(!ownSeat(), next);
             QVERIFY(value("RoomToolBarQmlModel", "upSeatVisible").toBool());

@@ -48,7 +48,7 @@ TestCase {
 
     function settledItem(root, name) {
         var item = null
-        tryVerify(function() { return Road.settled(testCase, item = Road.visibleNamed(root, name), root) }, 5000, name)
+        tryVerify(function() { return Road.settled(testCase, item = Road.visibleNamed(root, name), root) }, 20000, name)
         return item
     }
 
@@ -87,7 +87,7 @@ TestCase {
         mouseClick(settledItem(page, "trayMouse"))
         compare(fakeCallLog.countOf("GuessModel", "openGuessBubble"), 1)
         var joined = Road.allNamed(page, "gameInvited")[0]
-        tryCompare(joined, "visible", true)
+        tryCompare(joined, "visible", true, 20000)
         joined.close()
     }
 

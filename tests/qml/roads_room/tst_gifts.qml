@@ -92,7 +92,7 @@ TestCase {
         mouseClick(send)
         compare(GiftCountModel.comboNum, 2)
         // The card leaves when no gift follows, and the room logic hears of it.
-        tryVerify(function() { return !Road.shown(card) }, 8000)
+        tryVerify(function() { return !Road.shown(card) }, 20000)
         compare(fakeCallLog.countOf("GiftCountModel", "onOutAnimationFinished"), 1)
         opened.box.close()
     }

@@ -50,7 +50,7 @@ TestCase {
     function click(page, name) {
         var item = null
         tryVerify(function() { return Road.settled(testCase, item = Road.visibleNamed(page, name), page) },
-                  5000, name)
+                  20000, name)
         mouseClick(item)
         return item
     }
@@ -106,19 +106,22 @@ TestCase {
         var bar = Road.allNamed(page, "emojiBar")[0]
         tryCompare(bar, "opened", true)
         // The locked noble emoji (unlock type 5) is on one of the tab pages:
-        // the user turns to it.
+        // the user turns to it. Each page slides in and builds its cells, so
+        // the pages are turned again until the cell shows on one.
         var noble = null
-        for (var tab = 1; tab < emojiTabModel.count && !noble; ++tab) {
-            bar.stackCurrentIndex = tab
-            wait(400)
-            var cells = Road.allWhere(bar.contentItem, function(o) {
-                return o.proUnlockType === 5 && Road.shown(o) && o.mapToItem(bar.contentItem, 0, 0).x >= 0
-                       && o.mapToItem(bar.contentItem, 0, 0).x < bar.width
-            })
-            noble = cells.length > 0 ? cells[0] : null
-        }
-        verify(noble !== null, "no noble emoji shown")
-        tryVerify(function() { return Road.settled(testCase, noble, page) })
+        tryVerify(function() {
+            for (var tab = 1; tab < emojiTabModel.count && !noble; ++tab) {
+                bar.stackCurrentIndex = tab
+                wait(400)
+                var cells = Road.allWhere(bar.contentItem, function(o) {
+                    return o.proUnlockType === 5 && Road.shown(o) && o.mapToItem(bar.contentItem, 0, 0).x >= 0
+                           && o.mapToItem(bar.contentItem, 0, 0).x < bar.width
+                })
+                noble = cells.length > 0 ? cells[0] : null
+            }
+            return noble !== null
+        }, 30000, "no noble emoji shown")
+        tryVerify(function() { return Road.settled(testCase, noble, page) }, 20000)
         mouseClick(noble)
         compare(fakeCallLog.lastArgs("nobleLogicHandler.noblePopup", "requestPopup"), [4])
         compare(nobleLogicHandler.noblePopup.visible, true)

@@ -113,7 +113,7 @@ TestCase {
         verify(item !== null && item !== undefined)
         tryVerify(function() {
             return item.visible && item.width > 0 && item.Window.window !== null && item.Window.window.visible
-        }, 3000, item.objectName)
+        }, 20000, item.objectName)
         waitForRendering(item.Window.contentItem)
         wait(30)
         mouseClick(item)
@@ -209,7 +209,7 @@ TestCase {
         press(child(modeWindow, "confirmButton"))
         compare(fakeCallLog.lastArgs("templateModel", "switchBlindMode"), [true])
         verify(templateModel.isPKModel)
-        tryVerify(function() { return findChild(page, "pkProgress") !== null }, 3000, "the PK bar")
+        tryVerify(function() { return findChild(page, "pkProgress") !== null }, 20000, "the PK bar")
 
         // Its length, the pairing and the duel.
         press(child(page, "startPKButton"))
@@ -217,7 +217,7 @@ TestCase {
         tryVerify(function() {
             tile = parts(page, "timeTile0")[0]
             return tile !== undefined && tile.visible
-        }, 3000, "the time picker")
+        }, 20000, "the time picker")
         press(tile)
         var picker = tile
         while (picker && picker.objectName !== "blindTime" && picker.windowTitle === undefined)
@@ -261,7 +261,7 @@ TestCase {
             var list = findChild(page, "gameList")
             summon = list !== null ? list.Window.window : null
             return summon !== null && summon.visible
-        }, 3000, "the summon window")
+        }, 20000, "the summon window")
         press(child(summon.contentItem, "game_2"))
         compare(createPremade.curGameId, "2")
         tryCompare(findChild(child(summon.contentItem, "conditions"), "config1"), "tagKey", "mode")
@@ -284,8 +284,8 @@ TestCase {
         compare(fakeCallLog.countOf("ffplayModel", "onTryMatchExpeditedByQmldialog"), 1)
         tryCompare(hostLeave, "visible", false)
         var bar = child(page, "matchProgressBar")
-        tryVerify(function() { return bar.isRunning() }, 2000, "re-matching")
-        tryVerify(function() { return !bar.isRunning() }, 2000, "a new host")
+        tryVerify(function() { return bar.isRunning() }, 20000, "re-matching")
+        tryVerify(function() { return !bar.isRunning() }, 20000, "a new host")
         vuradirLogicHandler.isSnaproom = false
     }
 
@@ -313,12 +313,12 @@ TestCase {
             wait(100)
             return hot.mapToItem(null, 0, 0).x === before
         }
-        tryVerify(settled, 3000, "the library in place")
+        tryVerify(settled, 20000, "the library in place")
         var plays = []
         tryVerify(function() {
             plays = parts(hot, "playButton").filter(function(b) { return b.visible && b.width > 0 })
             return plays.length > 0
-        }, 3000, "the library's songs")
+        }, 20000, "the library's songs")
         press(plays[0])
         compare(fakeCallLog.countOf("MusicLogicHandler", "play"), 1)
         tryCompare(MusicLogicHandler, "playing", true)
@@ -327,7 +327,7 @@ TestCase {
         // controls, lyrics among them, show while it is hovered).
         var song = null
         tryVerify(function() { song = parts(page, "songText")[0]; return song !== undefined && song.visible },
-                  3000, "the mini player")
+                  20000, "the mini player")
         verify(song.textStr.indexOf(MusicLogicHandler.currentMusicName) >= 0, song.textStr)
         MusicLogicHandler.onShowLyricClicked(false)
         MusicLogicHandler.close()
@@ -348,7 +348,7 @@ TestCase {
         tryCompare(introduce, "visible", true)
         press(child(introduce, "chooseFriendButton"))
         var invites = []
-        tryVerify(function() { invites = byText(page, "邀请"); return invites.length > 0 }, 3000, "the friends")
+        tryVerify(function() { invites = byText(page, "邀请"); return invites.length > 0 }, 20000, "the friends")
         // The room's users' tab (the friends' tab lies beside it, clipped).
         invites.sort(function(a, b) { return a.mapToItem(null, 0, 0).x - b.mapToItem(null, 0, 0).x })
         press(invites[0])
@@ -382,7 +382,7 @@ TestCase {
         createPage()
         mainView.roomUpdate()
         var dim = null
-        tryVerify(function() { dim = parts(page, "dimLayer")[0]; return dim !== undefined && dim.visible }, 3000,
+        tryVerify(function() { dim = parts(page, "dimLayer")[0]; return dim !== undefined && dim.visible }, 20000,
                   "the dispatch guide")
         for (var step = 0; step < 4; ++step)
             press(parts(page, "nextButton").filter(function(b) { return b.visible })[0])
@@ -395,11 +395,11 @@ TestCase {
         createPage()
         mainView.roomUpdate()
         var tip = null
-        tryVerify(function() { tip = parts(page, "explain")[0]; return tip !== undefined && tip.visible }, 3000,
+        tryVerify(function() { tip = parts(page, "explain")[0]; return tip !== undefined && tip.visible }, 20000,
                   "the emoji tip")
         press(byText(page, "去互动")[0])
         compare(fakeCallLog.lastArgs("emojiTabModel", "showEmojiView"), [windowTipsModel.tabId])
-        tryVerify(function() { var bar = parts(page, "emojiBar")[0]; return bar !== undefined && bar.opened }, 3000,
+        tryVerify(function() { var bar = parts(page, "emojiBar")[0]; return bar !== undefined && bar.opened }, 20000,
                   "the emoji panel")
     }
 

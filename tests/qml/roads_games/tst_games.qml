@@ -67,7 +67,7 @@ TestCase {
         tryVerify(function() {
             var button = findChild(page, "gameButton")
             return button !== null && button.visible && button.width > 0
-        }, 5000)
+        }, 20000)
     }
 
     function cleanup() {

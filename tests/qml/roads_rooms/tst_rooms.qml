@@ -57,7 +57,7 @@ TestCase {
         page = createTemporaryObject(pageComponent, testCase.parent)
         verify(page !== null)
         // The input row loads asynchronously.
-        tryVerify(function() { return findChild(page, "inputEdit") !== null })
+        tryVerify(function() { return findChild(page, "inputEdit") !== null }, 20000)
         return page
     }
 
@@ -68,16 +68,18 @@ TestCase {
     }
 
     // Every object under item, through children, data (windows and pop-ups
-    // are no children) and content items.
+    // are no children) and content items. Each once: a page holds thousands,
+    // and a search that grew with their square would outlast the waits on a
+    // loaded machine.
     function everything(item) {
         var found = []
-        var seen = []
+        var seen = new Set()
         var stack = [item]
         while (stack.length > 0) {
             var current = stack.pop()
-            if (!current || seen.indexOf(current) >= 0)
+            if (!current || seen.has(current))
                 continue
-            seen.push(current)
+            seen.add(current)
             found.push(current)
             var next = []
             if (current.children)

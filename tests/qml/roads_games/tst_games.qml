@@ -63,10 +63,18 @@ TestCase {
         strokes.clear()
         page = createTemporaryObject(pageComponent, testCase.parent)
         verify(page !== null)
-        // The input row loads asynchronously: ready once its button shows.
+        // The input row loads asynchronously: ready once its loader is (its
+        // button shows while it still builds, before it hears the game's
+        // signals) and its button shows.
         tryVerify(function() {
             var button = findChild(page, "gameButton")
-            return button !== null && button.visible && button.width > 0
+            if (button === null || !button.visible || button.width <= 0)
+                return false
+            for (var it = button.parent; it; it = it.parent) {
+                if (it.objectName === "input" && it.status !== undefined)
+                    return it.status === Loader.Ready
+            }
+            return false
         }, 20000)
     }
 

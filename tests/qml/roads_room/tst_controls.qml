@@ -43,6 +43,7 @@ TestCase {
     function createPage() {
         var page = createTemporaryObject(pageComponent, testCase.parent)
         verify(page !== null)
+        tryVerify(function() { return Road.inputRowReady(page) }, 20000, "the input row")
         return page
     }
 

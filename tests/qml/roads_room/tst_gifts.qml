@@ -32,8 +32,9 @@ TestCase {
 
     function openGiftBox() {
         var page = createTemporaryObject(pageComponent, testCase.parent)
+        tryVerify(function() { return Road.inputRowReady(page) }, 20000, "the input row")
         var button = null
-        tryVerify(function() { return Road.settled(testCase, button = Road.visibleNamed(page, "giftButton"), page) })
+        tryVerify(function() { return Road.settled(testCase, button = Road.visibleNamed(page, "giftButton"), page) }, 20000)
         mouseClick(button)
         compare(fakeCallLog.countOf("RoomInputAreaQmlModel", "onGiftClicked"), 1)
         var box = hostAnswers.window("GiftBoxWindow")

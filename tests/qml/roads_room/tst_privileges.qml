@@ -44,6 +44,7 @@ TestCase {
     function createPage() {
         var page = createTemporaryObject(pageComponent, testCase.parent)
         verify(page !== null)
+        tryVerify(function() { return Road.inputRowReady(page) }, 20000, "the input row")
         return page
     }
 
@@ -68,13 +69,13 @@ TestCase {
         click(page, "redPacketButton")
         compare(sendRedPacket.visible, true)
         var amount = null
-        tryVerify(function() { return Road.settled(testCase, amount = Road.visibleNamed(page, "diamondField"), page) })
+        tryVerify(function() { return Road.settled(testCase, amount = Road.visibleNamed(page, "diamondField"), page) }, 20000)
         type(amount, "2000")
         type(Road.visibleNamed(page, "countField"), "10")
         compare(sendRedPacket.diamond, "2000")
         compare(sendRedPacket.count, "10")
         var send = Road.allNamed(Road.visibleNamed(page, "bottomRow"), "sendButton")[0]
-        tryVerify(function() { return send.enabled && Road.settled(testCase, send, page) })
+        tryVerify(function() { return send.enabled && Road.settled(testCase, send, page) }, 20000)
         mouseClick(send)
         compare(fakeCallLog.countOf("sendRedPacket", "requestSendPacket"), 1)
         // The window is gone; the room's entry counts the packet.
@@ -91,7 +92,7 @@ TestCase {
         click(page, "modeRow1")
         compare(nobleLogicHandler.mode, 1)
         var field = null
-        tryVerify(function() { return Road.settled(testCase, field = Road.visibleNamed(page, "inputEdit"), page) })
+        tryVerify(function() { return Road.settled(testCase, field = Road.visibleNamed(page, "inputEdit"), page) }, 20000)
         type(field, "hi")
         keyClick(Qt.Key_Return)
         compare(fakeCallLog.lastArgs("RoomInputAreaQmlModel", "sendMsg"), ["hi"])
@@ -141,7 +142,7 @@ TestCase {
         var form = Road.allNamed(page, "selectForm")[0]
         tryCompare(form, "visible", true)
         var card = null
-        tryVerify(function() { return Road.settled(testCase, card = Road.visibleNamed(form, "medalCard2"), form) })
+        tryVerify(function() { return Road.settled(testCase, card = Road.visibleNamed(form, "medalCard2"), form) }, 20000)
         mouseClick(card)
         compare(fakeCallLog.lastArgs("guardLogicHandler.guardTagList", "requestSelGuardTag"), ["1003"])
         compare(guardLogicHandler.currentTag.customizedName, "清辉")
@@ -169,7 +170,7 @@ TestCase {
         var row = null
         tryVerify(function() { return (row = Road.visibleNamed(list.contentItem, "row1")) !== null })
         var button = Road.allNamed(row, "actionButton")[0]
-        tryVerify(function() { return Road.settled(testCase, button, list.contentItem) })
+        tryVerify(function() { return Road.settled(testCase, button, list.contentItem) }, 20000)
         compare(button.text, "      佩戴      ")
         mouseClick(button)
         compare(fakeCallLog.lastArgs("userDecorateModel", "usePendant"), ["p1002"])

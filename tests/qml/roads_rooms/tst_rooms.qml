@@ -57,7 +57,19 @@ TestCase {
         page = createTemporaryObject(pageComponent, testCase.parent)
         verify(page !== null)
         // The input row loads asynchronously.
-        tryVerify(function() { return findChild(page, "inputEdit") !== null }, 20000)
+        // The input row builds in the background: its parts show before it
+        // hears the signals that open its windows, so it counts once its
+        // loader is ready.
+        tryVerify(function() {
+            var edit = findChild(page, "inputEdit")
+            if (edit === null)
+                return false
+            for (var it = edit.parent; it; it = it.parent) {
+                if (it.objectName === "input" && it.status !== undefined)
+                    return it.status === Loader.Ready
+            }
+            return false
+        }, 20000)
         return page
     }
 

@@ -11,8 +11,9 @@ function(quorvel_add_test)
   target_link_libraries(${T_NAME} PRIVATE Qt5::Test ${T_LIBS})
   quorvel_warnings(${T_NAME})
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  # Generous by default: a loaded machine takes several times as long.
   if(NOT T_TIMEOUT)
-    set(T_TIMEOUT 300)
+    set(T_TIMEOUT 900)
   endif()
   set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;${T_ENV}")

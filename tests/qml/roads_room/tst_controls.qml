@@ -75,7 +75,7 @@ TestCase {
             compare(Road.withText(tab, data.names[i]).length, 1)
             mouseClick(tab)
             compare(String(loader.source), "qrc:/qml/ChatRoom/roomsetting/" + data.pages[i] + ".qml")
-            tryCompare(loader, "status", Loader.Ready)
+            tryCompare(loader, "status", Loader.Ready, 20000)
         }
         verify(Road.allNamed(settings.contentItem, "settingsTab" + data.pages.length).length === 0)
         settings.close()

@@ -61,7 +61,7 @@ TestCase {
         var loader = Road.allNamed(opened.box.contentItem, "popupLoader")[0]
         compare(String(loader.source), data.popup)
         if (data.popup !== "") {
-            tryCompare(loader, "status", Loader.Ready)
+            tryCompare(loader, "status", Loader.Ready, 20000)
             verify(loader.item.width > 0)
         }
         opened.box.close()

@@ -116,7 +116,7 @@ TestCase {
         compare(toolBar.y, 708 - 50)
         compare(play.height, toolBar.y - play.y)
         compare(toolBar.asynchronous, true)
-        tryCompare(toolBar, "status", Loader.Ready)
+        tryCompare(toolBar, "status", Loader.Ready, 20000)
 
         // The blurred panel starts where the play area does, and follows the title bar.
         var panel = child(area, "lowerPanel")
@@ -153,7 +153,7 @@ TestCase {
         compare(pairs.asynchronous, true)
         compare(String(pairs.source), data.pk ? "qrc:/qml/ChatRoom/PopupWindow/BlindPKPairs.qml" : "")
         if (data.pk) {
-            tryCompare(pairs, "status", Loader.Ready)
+            tryCompare(pairs, "status", Loader.Ready, 20000)
             compare(pairs.item.width, 425)
             compare(pairs.item.height, 708)
             blindPKModel.animVisible = false

@@ -76,7 +76,15 @@ class tst_RoomKinds : public road::RoadTest
     void click(QQuickItem *target)
     {
         QVERIFY(target);
-        QTRY_VERIFY_WITH_TIMEOUT(target->isVisible() && target->width() > 0, 20000);
+        // Shown, and still where it was a moment ago: a page still laying
+        // itself out would move it from under the pointer.
+        QPointF before(-1, -1);
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            const QPointF now = target->mapToScene(QPointF());
+            const bool still = now == before;
+            before = now;
+            return still && target->isVisible() && target->width() > 0;
+        }(), 20000);
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(m_view, Qt::LeftButton, {}, centre.toPoint());
     }

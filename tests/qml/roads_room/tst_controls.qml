@@ -104,6 +104,14 @@ TestCase {
 
     function test_answerLiesOutside(data) {
         var page = createPage()
+        // The rank pill and the red-packet entry are pages of carousels: held
+        // on their first page, so the control is not turned away under the
+        // pointer however slow the machine.
+        Road.allWhere(page, function(o) { return o.timerInterval !== undefined && o.currentIndex !== undefined })
+            .forEach(function(carousel) {
+                carousel.timerInterval = 3600000
+                carousel.currentIndex = 0
+            })
         if (data.box)
             mouseClick(settledItem(page, "musicBoxBtn"))
         mouseClick(settledItem(page, data.control))

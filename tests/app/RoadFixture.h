@@ -102,7 +102,7 @@ inline bool signIn(RoomChatLogic *room, const QString &roomId = QStringLiteral("
     QSignalSpy entered(room, &RoomChatLogic::entered);
     room->enter(QStringLiteral("1000001"), QStringLiteral("demo-access-token"),
                 {roomId, QStringLiteral("10086"), QStringLiteral("林间小鹿"), QString()});
-    return QTest::qWaitFor([&entered] { return entered.count() == 1; }) && entered.first().first().toBool();
+    return QTest::qWaitFor([&entered] { return entered.count() == 1; }, 20000) && entered.first().first().toBool();
 }
 
 // Shows document in view at size, the root object following the view.

@@ -78,7 +78,7 @@ class tst_ChatRoad : public road::RoadTest
         QQuickItem *edit = item("inputEdit");
         QVERIFY(edit);
         edit->forceActiveFocus();
-        QTRY_VERIFY(edit->hasActiveFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(edit->hasActiveFocus(), 20000);
         for (const QChar c : text)
             QTest::keyClick(m_view, c.toLatin1());
         QCOMPARE(fieldText(), text);
@@ -97,7 +97,7 @@ private slots:
         m_logic = new RoomChatLogic(IM::ins(), m_view->rootContext(), m_view);
         QSignalSpy entered(m_logic, &RoomChatLogic::entered);
         m_logic->enter(QStringLiteral("1000001"), QStringLiteral("demo-access-token"), me());
-        QTRY_COMPARE(entered.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(entered.count(), 1, 20000);
         QCOMPARE(entered.first().first().toBool(), true);
         QVERIFY(m_logic->isEntered());
         QCOMPARE(nimsim::lastArgs("nim_chatroom_enter").value(QStringLiteral("room_id")).toVariant().toLongLong(),

@@ -85,11 +85,11 @@ class tst_EmojiRoad : public road::RoadTest
         QObject *panel = item("input")->property("emojiBar").value<QObject *>();
         if (!panel || !panel->property("opened").toBool())
             click(item("emojiButton"));
-        [&] { QTRY_VERIFY(panel && panel->property("opened").toBool()); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(panel && panel->property("opened").toBool(), 20000); }();
         bar = panel->property("contentItem").value<QQuickItem *>();
         QList<QQuickItem *> cells;
         [&] {
-            QTRY_VERIFY((cells.clear(), collect(bar, "proGifUrl", &cells), !cells.isEmpty()));
+            QTRY_VERIFY_WITH_TIMEOUT((cells.clear(), collect(bar, "proGifUrl", &cells), !cells.isEmpty()), 20000);
         }();
         for (QQuickItem *cell : cells) {
             const QPointF at = cell->mapToItem(bar, QPointF(0, 0));
@@ -115,7 +115,7 @@ private slots:
 
         QSignalSpy entered(m_logic, &RoomChatLogic::entered);
         m_logic->enter(QStringLiteral("1000001"), QStringLiteral("demo-access-token"), me());
-        QTRY_COMPARE(entered.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(entered.count(), 1, 20000);
         QVERIFY(m_logic->isEntered());
 
         m_view->setSource(QUrl::fromLocalFile(QStringLiteral(CHATROAD_DIR "/ChatRoad.qml")));
@@ -123,7 +123,7 @@ private slots:
         m_view->show();
         m_view->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(m_view));
-        QTRY_VERIFY(item("emojiButton") && item("emojiButton")->width() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(item("emojiButton") && item("emojiButton")->width() > 0, 20000);
     }
 
 

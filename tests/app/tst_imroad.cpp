@@ -310,7 +310,7 @@ private slots:
         window.show();
         list->setProperty("model", QVariant::fromValue<QObject *>(openList));
         const int rows = openList->rowCount();
-        QTRY_COMPARE(list->property("count").toInt(), rows);
+        QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), rows, 20000);
 
         // A message with a feature the back-end does not report comes first
         // and changes nothing; both travel in order on one lane and one worker.

@@ -71,7 +71,7 @@ class tst_MainRoads : public road::RoadTest
         if (!loader)
             return nullptr;
         QQuickItem *item = nullptr;
-        if (!QTest::qWaitFor([&] { return (item = loader->property("item").value<QQuickItem *>()) && item->width() > 0; }))
+        if (!QTest::qWaitFor([&] { return (item = loader->property("item").value<QQuickItem *>()) && item->width() > 0; }, 20000))
             return nullptr;
         return item;
     }
@@ -82,7 +82,7 @@ class tst_MainRoads : public road::RoadTest
         if (QQuickItem *grid = itemNamed(page, QStringLiteral("roomGrid")))
             QMetaObject::invokeMethod(grid, "forceLayout");
         QQuickItem *found = nullptr;
-        if (!QTest::qWaitFor([&] { return (found = itemNamed(page, QStringLiteral("room_") + roomId)) && found->width() > 0; }))
+        if (!QTest::qWaitFor([&] { return (found = itemNamed(page, QStringLiteral("room_") + roomId)) && found->width() > 0; }, 20000))
             return nullptr;
         return found;
     }
@@ -129,7 +129,7 @@ private slots:
         const QString roomId = QStringLiteral("310002");
         leaveRoomPage();
         QVERIFY(QMetaObject::invokeMethod(member("roomListModel", "model"), "enterRoom", Q_ARG(QString, roomId)));
-        QTRY_VERIFY(m_room->isEntered() && m_room->roomId() == roomId);
+        QTRY_VERIFY_WITH_TIMEOUT(m_room->isEntered() && m_room->roomId() == roomId, 20000);
         QObject *history = member("recentRoom", "model");
         QVariantMap first;
         QVERIFY(QMetaObject::invokeMethod(history, "get", Q_RETURN_ARG(QVariantMap, first), Q_ARG(int, 0)));
@@ -137,7 +137,7 @@ private slots:
 
         // Back to the demo room, then the history page enters the first again.
         QVERIFY(QMetaObject::invokeMethod(history, "enterRoom", Q_ARG(QString, kDemoRoom)));
-        QTRY_VERIFY(m_room->isEntered() && m_room->roomId() == kDemoRoom);
+        QTRY_VERIFY_WITH_TIMEOUT(m_room->isEntered() && m_room->roomId() == kDemoRoom, 20000);
         showPage(3);
         QQuickItem *recent = page();
         QVERIFY(recent);
@@ -147,7 +147,7 @@ private slots:
         QQuickItem *roomCard = card(recent, roomId);
         QVERIFY(roomCard);
         doubleClick(roomCard);
-        QTRY_VERIFY(mainView()->property("chatRoomVisible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(mainView()->property("chatRoomVisible").toBool(), 20000);
         QCOMPARE(m_room->roomId(), roomId);
         QCOMPARE(roomArg("nim_chatroom_enter"), roomId.toLongLong());
     }
@@ -169,7 +169,7 @@ private slots:
         QQuickItem *roomCard = card(rooms, roomId);
         QVERIFY(roomCard);
         doubleClick(roomCard);
-        QTRY_VERIFY(mainView()->property("chatRoomVisible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(mainView()->property("chatRoomVisible").toBool(), 20000);
         QCOMPARE(m_room->roomId(), roomId);
         QCOMPARE(roomArg("nim_chatroom_enter"), roomId.toLongLong());
         QCOMPARE(contextObject("RoomTitileBarQmlModel")->property("roomName").toString(),
@@ -236,7 +236,7 @@ private slots:
         }
         QTRY_COMPARE(nimsim_call_count("nim_chatroom_enter"), 1);
         QCOMPARE(nimsim_release("nim_chatroom_enter"), 1);
-        QTRY_VERIFY(mainView()->property("chatRoomVisible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(mainView()->property("chatRoomVisible").toBool(), 20000);
         QCOMPARE(m_room->roomId(), roomId);
         QCOMPARE(rooms->property("enterRoomId").toString(), QString());
         QVERIFY(contextObject("HvlChatroomQmlModel")->property("isDispatch").toBool());
@@ -271,7 +271,7 @@ private slots:
         showPage(9);
         QVERIFY(page());
         QVERIFY(QMetaObject::invokeMethod(contextObject("voiceParty"), "quickJoin"));
-        QTRY_VERIFY(mainView()->property("chatRoomVisible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(mainView()->property("chatRoomVisible").toBool(), 20000);
         QVERIFY(!contextObject("HvlChatroomQmlModel")->property("isDispatch").toBool());
         int row = -1;
         QVERIFY(QMetaObject::invokeMethod(contextObject("partyRooms"), "indexOf", Q_RETURN_ARG(int, row),

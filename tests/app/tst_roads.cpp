@@ -115,7 +115,7 @@ private slots:
     {
         const QString roomId = QStringLiteral("310001");
         QQuickItem *card = nullptr;
-        QTRY_VERIFY((card = itemNamed(m_view->rootObject(), QStringLiteral("room_") + roomId)) && card->width() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT((card = itemNamed(m_view->rootObject(), QStringLiteral("room_") + roomId)) && card->width() > 0, 20000);
         nimsim_set_answer("nim_chatroom_enter", NIMSIM_ANSWER_HOLD, 200);
 
         const QPointF centre = card->mapToScene(QPointF(card->width() / 2, card->width() / 2));
@@ -130,7 +130,7 @@ private slots:
 
         QTRY_COMPARE(nimsim_call_count("nim_chatroom_enter"), 1);
         QCOMPARE(nimsim_release("nim_chatroom_enter"), 1);
-        QTRY_VERIFY(mainView()->property("chatRoomVisible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(mainView()->property("chatRoomVisible").toBool(), 20000);
         QVERIFY(m_room->isEntered());
         QCOMPARE(roomArg("nim_chatroom_enter"), roomId.toLongLong());
         QCOMPARE(lobbyRooms()->property("enterRoomId").toString(), QString());
@@ -169,7 +169,7 @@ private slots:
         QObject *list = contextObject(object.toLatin1().constData())->property(member.toLatin1().constData()).value<QObject *>();
         QVERIFY(QMetaObject::invokeMethod(list, "enterRoom", Q_ARG(QString, roomId)));
 
-        QTRY_VERIFY(mainView()->property("chatRoomVisible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(mainView()->property("chatRoomVisible").toBool(), 20000);
         QCOMPARE(destroyed.count(), 1);
         const QJsonArray calls = nimsim::calls();
         int exitAt = -1, enterAt = -1;

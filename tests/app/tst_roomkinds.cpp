@@ -71,7 +71,7 @@ class tst_RoomKinds : public road::RoadTest
                                               Q_ARG(QVariant, QString()), Q_ARG(QVariant, 1)));
         else
             QVERIFY(QMetaObject::invokeMethod(lobby()->model(), "enterRoom", Q_ARG(QString, roomId)));
-        QTRY_COMPARE(entered.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(entered.count(), 1, 20000);
         QVERIFY(entered.first().first().toBool());
         QCOMPARE(m_room->roomId(), roomId);
     }
@@ -79,7 +79,15 @@ class tst_RoomKinds : public road::RoadTest
     void click(QQuickItem *target)
     {
         QVERIFY(target);
-        QTRY_VERIFY(target->isVisible() && target->width() > 0);
+        // Shown, and still where it was a moment ago: a page still laying
+        // itself out would move it from under the pointer.
+        QPointF before(-1, -1);
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            const QPointF now = target->mapToScene(QPointF());
+            const bool still = now == before;
+            before = now;
+            return still && target->isVisible() && target->width() > 0;
+        }(), 20000);
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(m_view, Qt::LeftButton, {}, centre.toPoint());
     }
@@ -220,7 +228,7 @@ private slots:
         QCOMPARE(item("noticeBtn")->isVisible(), !snap);
         if (!snap) {
             click(item("noticeBtn"));
-            QTRY_VERIFY(item("noticeText") && item("noticeText")->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(item("noticeText") && item("noticeText")->isVisible(), 20000);
             QCOMPARE(textOf(item("noticeText")), RoomKinds::noticeOf(room));
             QObject *notice = m_view->rootObject()->findChild<QObject *>(QStringLiteral("noticeArea"));
             QVERIFY(QMetaObject::invokeMethod(notice, "close"));
@@ -232,7 +240,7 @@ private slots:
         QVERIFY(feed->itemDataAt(0)->textStr.contains(title));
 
         // Its seats.
-        QTRY_VERIFY(item("seatTemplate"));
+        QTRY_VERIFY_WITH_TIMEOUT(item("seatTemplate"), 20000);
         QVERIFY2(item("seatTemplate")->property("source").toString().endsWith(seatTemplate),
                  qPrintable(item("seatTemplate")->property("source").toString()));
         QCOMPARE(contextObject("templateModel")->property("seatModels").toList().size(), seats);

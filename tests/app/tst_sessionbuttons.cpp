@@ -137,11 +137,14 @@ private slots:
         QSignalSpy toasts(contextObject("QmlSignalManager"), SIGNAL(showToast(QString, QString, int)));
         const int before = messages()->rowCount();
         press("openImageSelect");
-        QTest::qWait(300);
-        QCOMPARE(messages()->rowCount(), before);
-        QCOMPARE(toasts.count(), toast.isEmpty() ? 0 : 1);
-        if (!toast.isEmpty())
+        if (toast.isEmpty()) {
+            QTest::qWait(300);
+            QCOMPARE(toasts.count(), 0);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(toasts.count(), 1, 20000);
             QCOMPARE(toasts.first().first().toString(), toast);
+        }
+        QCOMPARE(messages()->rowCount(), before);
     }
 
     void stickerAndGift_data()

@@ -103,17 +103,17 @@ private slots:
         auto *loader = m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("pageLoader"));
         QVERIFY(loader);
         if (!pageName.isEmpty()) {
-            QTRY_COMPARE(loader->property("status").toInt(), 1); // Loader.Ready
+            QTRY_COMPARE_WITH_TIMEOUT(loader->property("status").toInt(), 1, 20000); // Loader.Ready
             auto *pageItem = loader->property("item").value<QQuickItem *>();
             QVERIFY(pageItem);
             QVERIFY2(QString::fromLatin1(pageItem->metaObject()->className()).startsWith(pageName),
                      pageItem->metaObject()->className());
         }
-        QTRY_VERIFY(imagesSettled(m_view->contentItem()));
+        QTRY_VERIFY_WITH_TIMEOUT(imagesSettled(m_view->contentItem()), 20000);
         // Let the scene draw once, so pictures bound to what is shown load too.
         QVERIFY(QTest::qWaitForWindowExposed(m_view));
         QTest::qWait(50);
-        QTRY_VERIFY(imagesSettled(m_view->contentItem()));
+        QTRY_VERIFY_WITH_TIMEOUT(imagesSettled(m_view->contentItem()), 20000);
 
         QVERIFY2(g_pictureWarnings.isEmpty(), qPrintable(g_pictureWarnings.join(QLatin1Char('\n'))));
     }

@@ -367,7 +367,7 @@ private slots:
         m_main->setPosition(kMainAt);
         QTRY_COMPARE(m_main->position(), kMainAt);
         // The host builds the main window's own windows once its first frame is out.
-        QTRY_VERIFY(windowNamed(QStringLiteral("bossOrderRecord")));
+        QTRY_VERIFY_WITH_TIMEOUT(windowNamed(QStringLiteral("bossOrderRecord")), 20000);
         // Its order tabs, built in the background too, come in showing the
         // model's tab and ask for no list on their own.
         QQuickItem *tabs = nullptr;

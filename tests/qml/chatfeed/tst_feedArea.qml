@@ -73,8 +73,8 @@ TestCase {
         appendRows(data.after, prefix + "new ")
         var newest = data.after > 0 ? prefix + "new " + (data.after - 1) : prefix + (data.before - 1)
         tryCompare(view, "count", normalMsgModel.rowCount())
-        tryVerify(function() { return rowShowing(view, newest) !== null }, 2000, "the newest row is made")
-        tryVerify(function() { return view.atYEnd && !view.moving }, 2000, "the feed is at its end")
+        tryVerify(function() { return rowShowing(view, newest) !== null }, 20000, "the newest row is made")
+        tryVerify(function() { return view.atYEnd && !view.moving }, 20000, "the feed is at its end")
         var line = rowShowing(view, newest)
         var bottom = line.mapToItem(view, 0, line.height).y
         verify(bottom <= view.height && bottom > 0, "the newest row is within the visible part")

@@ -76,7 +76,7 @@ TestCase {
         giftBox.popupModel.popupSource = data.source
         var host = createTemporaryObject(giftPopup, testCase.parent)
         var loader = child(host, "popupLoader")
-        tryCompare(loader, "status", Loader.Ready)
+        tryCompare(loader, "status", Loader.Ready, 20000)
         compare(loader.source.toString(), data.source)
         compare(host.width, data.width)
         compare(host.height, data.height)
@@ -85,7 +85,7 @@ TestCase {
     function test_hostFollowsTheGiftBox() {
         var host = createTemporaryObject(giftPopup, testCase.parent)
         var loader = child(host, "popupLoader")
-        tryCompare(loader, "status", Loader.Ready)
+        tryCompare(loader, "status", Loader.Ready, 20000)
         giftBox.popupModel.popupSource = "qrc:/qml/ChatRoom/GiftBox/BlindGiftBox.qml"
         tryCompare(host, "width", 280)
         verify(findChild(loader.item, "cardList") !== null)

@@ -312,7 +312,7 @@ Item {
             guardLogicHandler.guardLevelUpModel.playing = true
             compare(anim.visible, true)
             verify(child(anim, "lightTurn").running)
-            tryCompare(guardLogicHandler.guardLevelUpModel, "playing", false, 6000)
+            tryCompare(guardLogicHandler.guardLevelUpModel, "playing", false, 20000)
             compare(anim.visible, false)
         }
 

@@ -426,7 +426,7 @@ TestCase {
         compare(String(loader.source), "")
         HvlChatroomQmlModel.isRadio = true
         compare(String(loader.source), "qrc:/qml/ChatRoom/Guard/GuardTagEntry.qml")
-        tryCompare(loader, "status", Loader.Ready)
+        tryCompare(loader, "status", Loader.Ready, 20000)
         tryVerify(function() { return loader.width > 0 && loader.item.width === loader.width })
     }
 

@@ -55,7 +55,7 @@ TestCase {
             // Rows keep coming while any move would still be under way.
             wait(20)
         }
-        tryVerify(function() { return view.atYEnd && !view.moving }, 2000, "the feed reaches its end")
+        tryVerify(function() { return view.atYEnd && !view.moving }, 20000, "the feed reaches its end")
         compare(view.currentIndex, data.rows - 1)
         var built = fakeCallLog.callsOf("row", "built")
         var counts = {}

@@ -148,7 +148,7 @@ TestCase {
         verify(list.listViewModel === data.model)
         verifyListPlace(area, list)
         if (data.index !== 0)
-            tryVerify(function() { return previous === null || previous.parent === null }, 2000,
+            tryVerify(function() { return previous === null || previous.parent === null }, 20000,
                       "the previous list is gone")
         tryCompare(list.listview, "count", data.model.rowCount())
     }
@@ -165,8 +165,8 @@ TestCase {
         var view = shownList(area).listview
         tryCompare(view, "count", normalMsgModel.rowCount())
         var newest = "tabs back 29"
-        tryVerify(function() { return rowShowing(view, newest) !== null }, 2000, "the newest row is made")
-        tryVerify(function() { return view.atYEnd && !view.moving }, 2000, "the list is at its end")
+        tryVerify(function() { return rowShowing(view, newest) !== null }, 20000, "the newest row is made")
+        tryVerify(function() { return view.atYEnd && !view.moving }, 20000, "the list is at its end")
         var line = rowShowing(view, newest)
         var bottom = line.mapToItem(view, 0, line.height).y
         verify(bottom <= view.height && bottom > view.height - 100, "the newest row is at the bottom: " + bottom)

@@ -158,10 +158,11 @@ TestCase {
         var image = create({ playing: false, cacheSource: testFiles.writeGif("late.gif", 3, 2) })
         tryCompare(image, "status", AnimatedImage.Ready)
         image.visible = false
+        var before = image.currentFrame
         image.playing = true
-        wait(100)
-        verify(image.paused)
+        tryVerify(function() { return image.paused }, 20000)
         var frame = image.currentFrame
+        verify(frame === before || frame === (before + 1) % image.frameCount, "paused after frame " + frame)
         wait(200)
         compare(image.currentFrame, frame, "no frame turned while hidden")
         image.visible = true

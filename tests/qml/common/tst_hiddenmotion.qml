@@ -44,13 +44,25 @@ Item {
         name: "HiddenMotion"
         when: windowShown
 
-        function scrollerRun() {
+        // The animation is the scroller's only one; read through its effect.
+        function scrollerRow() {
             var row = findChild(scroller, "row")
             verify(row !== null)
-            // The animation is the scroller's only one; read through its effect.
+            return row
+        }
+
+        // It moves, however long a loaded machine takes to show it.
+        function scrollerRuns(message) {
+            var row = scrollerRow()
+            var x = row.x
+            tryVerify(function() { return row.x !== x }, 20000, message)
+        }
+
+        function scrollerStill() {
+            var row = scrollerRow()
             var x = row.x
             wait(150)
-            return row.x !== x
+            return row.x === x
         }
 
         function init() {
@@ -70,7 +82,7 @@ Item {
             var timer = findChild(banner, "turnTimer")
             verify(timer.running, "a shown carousel of three pages turns")
             verify(scroller.overflowing)
-            verify(scrollerRun(), "a shown scroller runs")
+            scrollerRuns("a shown scroller runs")
             if (data.hide === "items") {
                 banner.visible = false
                 scroller.visible = false
@@ -78,12 +90,12 @@ Item {
                 holder.visible = false
             }
             verify(!timer.running)
-            verify(!scrollerRun())
+            verify(scrollerStill())
             holder.visible = true
             banner.visible = true
             scroller.visible = true
             verify(timer.running)
-            verify(scrollerRun())
+            scrollerRuns("it runs again once shown")
         }
     }
 }

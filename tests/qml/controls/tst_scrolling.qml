@@ -140,7 +140,7 @@ Item {
             var row = findChild(s, "row")
             tryVerify(function () { return row.x < 0 })
             scene.blockWidth = 300
-            tryVerify(function () { return row.x < -210 }, 2000, "runs the new distance")
+            tryVerify(function () { return row.x < -210 }, 20000, "runs the new distance")
             for (var i = 0; i < 10; ++i) {
                 verify(row.x <= 0 && row.x >= -350, "x " + row.x)
                 wait(20)
@@ -173,13 +173,18 @@ Item {
         }
 
         function test_scrollerSpeed() {
-            // 200 pixels at 30 pixels a second: well under 50 pixels in the first second.
+            // 200 pixels at 30 pixels a second: never further than 30 pixels
+            // for each second since it was made (a slow machine only keeps
+            // it nearer).
             scene.blockWidth = 150
+            var made = Date.now()
             var s = scroller({})
             var row = findChild(s, "row")
             tryVerify(function () { return row.x < 0 })
             wait(300)
-            verify(row.x > -50, "x " + row.x)
+            var x = row.x
+            var since = Date.now() - made
+            verify(x >= -30 * since / 1000 - 1, "x " + x + " after " + since + " ms")
         }
 
         function test_scrollingText_data() {

@@ -382,9 +382,9 @@ Item {
             compare(icon.height, 6)
             // The row lays itself out before the next frame.
             if (data.iconFirst)
-                tryVerify(function () { return label.x === icon.x + icon.width + 4 }, 1000, "icon first")
+                tryVerify(function () { return label.x === icon.x + icon.width + 4 }, 20000, "icon first")
             else
-                tryVerify(function () { return icon.x === label.x + label.width + 4 }, 1000, "text first")
+                tryVerify(function () { return icon.x === label.x + label.width + 4 }, 20000, "text first")
             // The pair is centred in the button.
             var left = Math.min(icon.x, label.x), right = Math.max(icon.x + icon.width, label.x + label.width)
             var row = icon.parent

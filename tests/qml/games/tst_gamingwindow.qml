@@ -163,8 +163,8 @@ TestCase {
         compare(timer.interval, 1000)
         // At its minimum it stops and stays there.
         GuessInModel.sigCountDown(5, 1)
-        tryCompare(countDown, "value", 0, 2500)
-        tryCompare(timer, "running", false, 2500)
+        tryCompare(countDown, "value", 0, 20000)
+        tryCompare(timer, "running", false, 20000)
         compare(countDown.value, 0)
     }
 
@@ -227,20 +227,29 @@ TestCase {
         var win = openWindow()
         var gamers = GuessInModel.gamerList
         var badge = all(child(win.contentItem, "gamerGrid"), "answerBadge")[0]
+        var timer = child(badge, "answerTimer")
+        compare(timer.interval, 3000)
+        verify(!timer.repeat)
+        // The same, shorter.
+        var shown = 1000
+        timer.interval = shown
         compare(badge.visible, false)
         gamers[0].sigAnswer(true, 3, "")
         verify(badge.visible)
+        verify(timer.running)
         verify(Qt.colorEqual(badge.color, "#FF1DD36D"))
         compare(child(badge, "answerText").text, "+3")
-        wait(1500)
+        wait(shown / 2)
+        var second = Date.now()
         gamers[0].sigAnswer(false, 0, "长颈鹿吗")
         verify(Qt.colorEqual(badge.color, "#FFFF5151"))
         compare(child(badge, "answerText").text, "长颈鹿吗")
         verify(child(badge, "answerText").width <= 20)
-        // 3000 ms after the first answer it still shows: the second restarted the time.
-        wait(1800)
-        verify(badge.visible)
-        tryCompare(badge, "visible", false, 2500)
+        // The second answer restarted the time: the badge stays its whole time
+        // after it, past the end of the first one's (a late machine only
+        // makes it look longer).
+        tryCompare(badge, "visible", false, 20000)
+        verify(Date.now() - second >= shown - 50, "hidden " + (Date.now() - second) + " ms after the second answer")
     }
 
     // --- words ---

@@ -123,6 +123,8 @@ TestCase {
             mouseMove(area, 112 + i * 10, 63 + i * 10)
             wait(35)
         }
+        // Held until the sampler has ticked twice, however slow the machine.
+        tryVerify(function() { return fakeCallLog.countOf("GuessInModel", "capture") >= 3 }, 20000)
         mouseRelease(area, 172, 123)
         var calls = modelCalls()
         var names = calls.map(function(c) { return c.method })

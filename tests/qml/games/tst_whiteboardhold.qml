@@ -49,27 +49,44 @@ TestCase {
         guessInModel.isAnswerCorrect = false
     }
 
-    // Held still for about 300 ms: about ten samples, all at the pen's point.
-    // The bounds follow the time actually held, so a slow machine neither
-    // passes a 50 ms sampler nor fails a 30 ms one.
+    // The sampler's ticks.
+    SignalSpy {
+        id: ticks
+        signalName: "triggered"
+    }
+
+    function captures() {
+        return fakeCallLog.callsOf("GuessInModel").filter(function(c) { return c.method === "capture" })
+    }
+
+    // Held still: the sampler runs every 30 ms while the pen is held, each of
+    // its ticks samples the pen's point once, and the release stops it. The
+    // ticks are counted as they come, so a slow machine that delays them
+    // changes how long this takes, not what it finds.
     function test_holdingStillSamplesEveryTick() {
         var win = createTemporaryObject(gameWindow, testCase.parent)
         verify(win !== null)
         verify(waitForRendering(win.board))
         var area = findChild(win.board, "drawArea")
         verify(area !== null)
+        var sampler = findChild(win.board, "sampleTimer")
+        verify(sampler !== null)
+        compare(sampler.interval, 30)
+        compare(sampler.repeat, true)
+        compare(sampler.running, false, "idle before the press")
+        ticks.target = sampler
+        ticks.clear()
         mousePress(area, 112, 63)
-        var pressed = Date.now()
-        wait(300)
-        var held = Date.now() - pressed
-        var calls = fakeCallLog.callsOf("GuessInModel").filter(function(c) { return c.method === "capture" })
+        verify(sampler.running, "sampling while held")
+        // The first capture is the press itself, then one a tick.
+        compare(captures().length, 1)
+        tryVerify(function() { return ticks.count >= 8 }, 20000, "the sampler ticks while the pen stands still")
+        compare(captures().length, ticks.count + 1, "one sample a tick")
         mouseRelease(area, 112, 63)
-        // The first capture is the press itself.
-        var ticks = calls.length - 1
-        var expected = held / 30
-        verify(ticks >= Math.floor(expected * 0.75) && ticks <= Math.ceil(expected * 1.2),
-               ticks + " samples in " + held + " ms")
-        verify(ticks >= 7, ticks + " samples in " + held + " ms")
+        verify(!sampler.running, "the release stops the sampler")
+        var calls = captures()
+        // The release samples the end point.
+        compare(calls.length, ticks.count + 2)
         for (var i = 0; i < calls.length; ++i)
             compare(calls[i].args, [0.25, 0.25], "sample " + i)
     }

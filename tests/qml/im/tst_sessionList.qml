@@ -229,7 +229,7 @@ Item {
         function test_shownListIsTheHighlightedTabs(data) {
             IMMainModel.chooseIndex = data.tab
             var loader = createTemporaryObject(asyncPageLoader, scene)
-            tryCompare(loader, "status", Loader.Ready)
+            tryCompare(loader, "status", Loader.Ready, 20000)
             var page = loader.item
             compare(findChild(page, "tab").currentIndex, data.tab)
             for (var i = 0; i < 3; ++i) {

@@ -380,7 +380,7 @@ Item {
             var rows = [list.itemAtIndex(0), list.itemAtIndex(1), list.itemAtIndex(2)]
             var loaders = rows.map(function (row) { return row.children[0] })
             loaders.forEach(function (loader) {
-                tryVerify(function () { return loader.status === Loader.Ready })
+                tryVerify(function () { return loader.status === Loader.Ready }, 20000)
                 compare(loader.maxWidth, 600)
             })
             compare(String(loaders[0].source), "qrc:/qml/IM/sessionDetail/IMMessgeItem/TimeHintItem.qml")

@@ -493,13 +493,13 @@ Item {
         function test_listRowsShowTheirOwnMessage() {
             setMessage({showText: "the context sample"})
             var list = createTemporaryObject(messageListComponent, scene)
-            tryVerify(function () { return list.itemAtIndex(2) !== null })
+            tryVerify(function () { return list.itemAtIndex(2) !== null }, 20000)
             var loader = list.itemAtIndex(1).children[0]
-            tryVerify(function () { return loader.status === Loader.Ready })
+            tryVerify(function () { return loader.status === Loader.Ready }, 20000)
             compare(messageText(loader.item), "在吗？第1条")
             compare(loader.item.isLeft, true)
             var own = list.itemAtIndex(2).children[0]
-            tryVerify(function () { return own.status === Loader.Ready })
+            tryVerify(function () { return own.status === Loader.Ready }, 20000)
             compare(own.item.isLeft, false)
             compare(child(own.item, "avatar").avaImageSource, "qrc:/host/sample/avatar.png")
         }
@@ -512,19 +512,21 @@ Item {
             sessionDetailManager.currentSessionAppid = "quorvel"
             sessionDetailManager.currentSessionId = "20004"
             var list = null
+            // Every row loads its own document: a loaded machine may take
+            // seconds over them.
             tryVerify(function () {
                 list = findChild(page, "messageList")
                 return list !== null && list.visible && list.count > 0
-            })
+            }, 20000)
             var kinds = {}
             for (var i = 0; i < list.count; ++i) {
                 // The list may still be settling at its end.
                 tryVerify(function () {
                     list.positionViewAtIndex(i, ListView.Contain)
                     return list.itemAtIndex(i) !== null
-                }, 5000, "row " + i)
+                }, 20000, "row " + i)
                 var loader = list.itemAtIndex(i).children[0]
-                tryVerify(function () { return loader.status === Loader.Ready })
+                tryVerify(function () { return loader.status === Loader.Ready }, 20000)
                 verify(loader.item.width > 0 && loader.item.height > 0, loader.source)
                 kinds[String(loader.source).replace(/.*\//, "")] = true
             }

@@ -63,7 +63,7 @@ Item {
 
         function results() {
             var loader = part("results")
-            tryCompare(loader, "status", Loader.Ready)
+            tryCompare(loader, "status", Loader.Ready, 20000)
             return loader.item
         }
 

@@ -108,7 +108,7 @@ TestCase {
         fuzzyCompare(viewer.zoom, data.zoom, 1e-9)
         // The picture follows in an animation; its box grows with it, the
         // view only up to the window's content area, centred.
-        tryVerify(function() { return Math.abs(viewer.shownZoom - data.zoom) < 1e-9 }, 2000)
+        tryVerify(function() { return Math.abs(viewer.shownZoom - data.zoom) < 1e-9 }, 20000)
         var zoomed = part("zoomed")
         var flickable = part("flickable")
         var area = flickable.parent

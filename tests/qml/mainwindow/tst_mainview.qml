@@ -42,7 +42,7 @@ Item {
 
         function navigationReady() {
             var bar = part("navigationBar")
-            tryCompare(bar, "status", Loader.Ready)
+            tryCompare(bar, "status", Loader.Ready, 20000)
             return bar.item
         }
 
@@ -88,7 +88,7 @@ Item {
             var loading = part("pageLoading")
             // From a page that is surely loaded, so every row is a switch.
             mainView.currentIndex = data.index === 3 ? 2 : 3
-            tryCompare(loader, "status", Loader.Ready)
+            tryCompare(loader, "status", Loader.Ready, 20000)
             mainView.currentIndex = data.index
             compare(String(loader.source), data.source)
             if (data.source === "") {
@@ -98,7 +98,7 @@ Item {
                 verify(loading.visible, "the loading animation shows instead")
                 return
             }
-            tryCompare(loader, "status", Loader.Ready, 10000)
+            tryCompare(loader, "status", Loader.Ready, 20000)
             verify(loader.visible)
             verify(!loading.visible)
             compare(loader.item.width, loader.width, "the page fills the page area")
@@ -109,7 +109,7 @@ Item {
         function test_homePageShowsTheProfile() {
             var loader = part("pageLoader")
             mainView.currentIndex = 1
-            tryCompare(loader, "status", Loader.Ready, 10000)
+            tryCompare(loader, "status", Loader.Ready, 20000)
             var stack = loader.item
             compare(stack.depth, 1)
             tryCompare(stack, "busy", false)
@@ -122,7 +122,7 @@ Item {
 
         function test_newPageFadesAndSlidesIn() {
             var loader = part("pageLoader")
-            tryCompare(loader, "status", Loader.Ready)
+            tryCompare(loader, "status", Loader.Ready, 20000)
             // Away to nothing and back to the same document: loaded again, animated again.
             var sequence = [2, 10, 2]
             for (var i = 0; i < sequence.length; ++i) {
@@ -216,7 +216,7 @@ Item {
         function test_roomPageTakesAllInput() {
             var bar = navigationReady()
             var loader = part("pageLoader")
-            tryCompare(loader, "status", Loader.Ready)
+            tryCompare(loader, "status", Loader.Ready, 20000)
             verify(!part("chatRoom").visible)
             mainView.chatRoomVisible = true
             verify(part("chatRoom").visible)

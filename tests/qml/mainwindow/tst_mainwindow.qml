@@ -109,7 +109,7 @@ Item {
         // builds its window at once.
         function test_hostSignalsOpenWindows(data) {
             tryVerify(function () { return findChild(window, data.window) !== null },
-                      5000, "built after the first frame")
+                      20000, "built after the first frame")
             var shown = part(data.window)
             verify(!shown.visible)
             mainWindow[data.signal]()

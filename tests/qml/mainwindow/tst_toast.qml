@@ -77,27 +77,67 @@ TestCase {
         compare(part("contentText").width, Math.min(part("contentText").implicitWidth + 10, 220) + 3)
     }
 
+    // The toast's timer that holds it at full opacity, and its fade (they
+    // have no names: found by their kind among the window's objects).
+    function member(kind, test) {
+        var found = []
+        for (var i = 0; i < toast.data.length; ++i) {
+            if (test(toast.data[i]))
+                found.push(toast.data[i])
+        }
+        compare(found.length, 1, "one " + kind)
+        return found[0]
+    }
+
+    function hold() {
+        return member("hold timer", function(o) { return o.interval !== undefined && o.repeat !== undefined })
+    }
+
+    function fade() {
+        return member("fade", function(o) { return o.duration !== undefined && o.to !== undefined })
+    }
+
+    // Waits until the hold ends; whether the toast stayed at full opacity
+    // all the while.
+    function heldAtFullOpacity() {
+        var box = part("toast")
+        var full = true
+        tryVerify(function() {
+            if (hold().running && box.opacity !== 1)
+                full = false
+            return !hold().running
+        }, 20000, "the hold ends")
+        return full
+    }
+
     function test_fadesThenHides() {
+        compare(hold().interval, 1000)
+        verify(!hold().repeat)
+        compare(fade().duration, 500)
         QmlSignalManager.showToast("再见", "", 0)
         var box = part("toast")
         compare(box.opacity, 1)
-        wait(700)
-        compare(box.opacity, 1, "full opacity for a second")
-        tryVerify(function() { return box.opacity < 1 }, 1500)
-        tryCompare(toast, "visible", false, 2000)
+        verify(hold().running)
+        verify(heldAtFullOpacity(), "full opacity for a second")
+        tryVerify(function() { return box.opacity < 1 }, 20000)
+        tryCompare(toast, "visible", false, 20000)
     }
 
     function test_newToastDuringFade() {
         QmlSignalManager.showToast("第一条", "", 0)
         var box = part("toast")
-        tryVerify(function() { return box.opacity < 0.9 && box.opacity > 0 }, 2000)
+        // A fade slow enough to be caught halfway on a loaded machine.
+        fade().duration = 60000
+        tryVerify(function() { return box.opacity < 0.9 && box.opacity > 0 }, 20000)
         QmlSignalManager.showToast("第二条", "", 1)
         compare(box.opacity, 1, "back to full opacity")
         compare(part("contentText").text, "第二条")
         verify(toast.visible)
-        wait(800)
-        compare(box.opacity, 1, "a full second again")
+        verify(!fade().running)
+        verify(hold().running, "a full second again")
+        fade().duration = 500
+        verify(heldAtFullOpacity(), "a full second again")
         verify(toast.visible)
-        tryCompare(toast, "visible", false, 2500)
+        tryCompare(toast, "visible", false, 20000)
     }
 }

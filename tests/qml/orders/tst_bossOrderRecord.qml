@@ -107,10 +107,20 @@ Item {
             fakeCallLog.clear()
             var row = createTemporaryObject(rowComponent, scene, { proRemainTime: 3 })
             var text = part("countdownText", row)
-            tryCompare(text, "text", "00:02", 500, "at once")
-            tryCompare(text, "text", "00:01", 1500)
+            // A second a tick, the first at once; the test gives the ticks
+            // after the first, the timer's own being an hour apart.
+            var countdown = part("countdown", row)
+            compare(countdown.interval, 1000)
+            verify(countdown.repeat)
+            verify(countdown.triggeredOnStart)
+            verify(countdown.running)
+            countdown.interval = 3600000
+            tryCompare(text, "text", "00:02", 20000, "at once")
+            countdown.triggered()
+            compare(text.text, "00:01")
             compare(fakeCallLog.countOf("BossOrderRecordModel", "getXdList"), 0)
-            tryCompare(text, "text", "00:00", 1500)
+            countdown.triggered()
+            compare(text.text, "00:00")
             compare(fakeCallLog.callsOf("BossOrderRecordModel", "getXdList").length, 1)
             compare(fakeCallLog.lastArgs("BossOrderRecordModel", "getXdList"), [2])
             verify(!part("countdown", row).running, "stops at 0")

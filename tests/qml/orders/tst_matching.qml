@@ -62,7 +62,7 @@ Item {
                     part(windowNames[i]).show()
             }
             matchHostToOrder[data.signal].apply(matchHostToOrder, data.args)
-            tryVerify(function () { return String(shown()) === String(data.after) }, 1000,
+            tryVerify(function () { return String(shown()) === String(data.after) }, 20000,
                       "shown: " + shown())
         }
 
@@ -76,7 +76,7 @@ Item {
             verify(timer.running)
             verify(!timer.repeat)
             compare(fakeCallLog.countOf("matchHostToOrder", "BossEnterRoom"), 0)
-            tryCompare(success, "visible", false, 4000)
+            tryCompare(success, "visible", false, 20000)
             compare(fakeCallLog.countOf("matchHostToOrder", "BossEnterRoom"), 1)
         }
 

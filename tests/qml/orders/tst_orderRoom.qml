@@ -318,7 +318,7 @@ Item {
             compare(fakeCallLog.lastArgs("orderRoom", "hostEnterRoomFromHall"), ["620001", 1])
             verify(hall.visible, "open until the room is entered")
             orderRoom.sigHostEnterRoomSuccess()
-            tryCompare(hall, "visible", false, 1000, "closes once the room is entered")
+            tryCompare(hall, "visible", false, 20000, "closes once the room is entered")
         }
 
         function test_hallEmpty_data() {

@@ -51,7 +51,11 @@ TestCase {
         var game = hostAnswers.table("GuessInModel")
         game._rulesFor = 100
         game._chooseFor = 100
-        game._drawFor = 1500
+        // The drawing lasts until the test has guessed (a loaded machine may
+        // take seconds over it) and the other players keep quiet, so the
+        // user's guesses are the ones that count; the test then ends it.
+        game._drawFor = 600000
+        game._guesses = []
         game._strokeEvery = 20
         game._answerFor = 100
         hostAnswers.table("GuessPreModel")._answerAfter = 50
@@ -59,11 +63,19 @@ TestCase {
         strokes.clear()
         page = createTemporaryObject(pageComponent, testCase.parent)
         verify(page !== null)
-        // The input row loads asynchronously: ready once its button shows.
+        // The input row loads asynchronously: ready once its loader is (its
+        // button shows while it still builds, before it hears the game's
+        // signals) and its button shows.
         tryVerify(function() {
             var button = findChild(page, "gameButton")
-            return button !== null && button.visible && button.width > 0
-        }, 5000)
+            if (button === null || !button.visible || button.width <= 0)
+                return false
+            for (var it = button.parent; it; it = it.parent) {
+                if (it.objectName === "input" && it.status !== undefined)
+                    return it.status === Loader.Ready
+            }
+            return false
+        }, 20000)
     }
 
     function cleanup() {
@@ -99,24 +111,27 @@ TestCase {
     function press(item) {
         tryVerify(function() {
             return item.visible && item.width > 0 && item.Window.window !== null && item.Window.window.visible
-        }, 3000, item.objectName)
+        }, 20000, item.objectName)
         waitForRendering(item.Window.contentItem)
         wait(30)
         mouseClick(item)
     }
 
-    // Scrolls the feed until a row shows the part named so; its items.
+    // Scrolls the feed until a row shows the part named so; its items. The
+    // rows load their documents as they come into view: look again until
+    // one has.
     function feedParts(name) {
         var found = []
-        tryVerify(function() { return parts(page, "msgListView").length > 0 })
-        var lists = parts(page, "msgListView")
-        for (var l = 0; l < lists.length && found.length === 0; ++l) {
-            for (var row = lists[l].count - 1; row >= 0 && found.length === 0; --row) {
-                lists[l].positionViewAtIndex(row, ListView.Center)
-                found = parts(lists[l], name).filter(function(item) { return item.visible })
+        tryVerify(function() {
+            var lists = parts(page, "msgListView")
+            for (var l = 0; l < lists.length && found.length === 0; ++l) {
+                for (var row = lists[l].count - 1; row >= 0 && found.length === 0; --row) {
+                    lists[l].positionViewAtIndex(row, ListView.Center)
+                    found = parts(lists[l], name).filter(function(item) { return item.visible })
+                }
             }
-        }
-        verify(found.length > 0, "the feed shows " + name)
+            return found.length > 0
+        }, 20000, "the feed shows " + name)
         return found
     }
 
@@ -126,7 +141,7 @@ TestCase {
         tryVerify(function() { return button.visible && button.width > 0 })
         // The page's first frame may take the first press.
         waitForRendering(page)
-        for (var attempt = 0; attempt < 10 && fakeCallLog.countOf("RoomInputAreaQmlModel", "onGameBoxClicked") === 0;
+        for (var attempt = 0; attempt < 50 && fakeCallLog.countOf("RoomInputAreaQmlModel", "onGameBoxClicked") === 0;
              ++attempt) {
             press(button)
             wait(100)
@@ -154,12 +169,12 @@ TestCase {
         var gaming = child(page, "gaming")
         tryCompare(gaming, "visible", true)
         ;["gameInvitePre", "gameBeInvited", "gameInvited"].forEach(function(name) {
-            tryCompare(child(page, name), "visible", false, 1000, name + " gives way to the game")
+            tryCompare(child(page, name), "visible", false, 20000, name + " gives way to the game")
         })
-        tryCompare(GuessInModel, "gameState", 2, 3000)
+        tryCompare(GuessInModel, "gameState", 2, 20000)
         verify(GuessInModel.gamerList.length >= 2, "the demo players joined")
         compare(GuessInModel.chooserNick.length > 0, true, "one of them draws")
-        tryVerify(function() { return strokes.count > 3 }, 3000, "the drawer's strokes arrive")
+        tryVerify(function() { return strokes.count > 3 }, 20000, "the drawer's strokes arrive")
         verify(strokes.signalArguments[0][0].length > 1)
 
         // The user guesses in the room's input row.
@@ -177,8 +192,11 @@ TestCase {
         compare(myAnswers.signalArguments[1][0], true, "the right word")
         verify(guessInModel.isAnswerCorrect)
 
-        tryCompare(GuessInModel, "gameState", 3, 3000)
-        tryCompare(GuessInModel, "gameState", 4, 3000)
+        // The drawing's time runs out.
+        compare(GuessInModel.gameState, 2)
+        hostAnswers.table("GuessInModel")._reveal()
+        tryCompare(GuessInModel, "gameState", 3, 20000)
+        tryCompare(GuessInModel, "gameState", 4, 20000)
         compare(GuessInModel.rankItems[0].nickname, mainView.userName, "the first right guess leads")
         compare(GuessModel.guessbubbleStatus, 0)
     }

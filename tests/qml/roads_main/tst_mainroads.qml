@@ -31,7 +31,8 @@ Item {
             return found
         }
 
-        // The page the main view shows, once loaded.
+        // The page the main view shows, once loaded (a loaded machine may take
+        // seconds over a page's documents).
         function page() {
             var loader = part("pageLoader")
             tryCompare(loader, "status", Loader.Ready, 20000)
@@ -49,7 +50,16 @@ Item {
             return fakeCallLog.callsOf("hostAnswers", "enterRoom").map(function(call) { return call.args[0] })
         }
 
+        // How long the matching answer takes to find a host, as it came.
+        property int matchDelay: -1
+
+        function cleanup() {
+            hostAnswers.table("matchHostToOrder").matchDelay = matchDelay
+        }
+
         function init() {
+            if (matchDelay < 0)
+                matchDelay = hostAnswers.table("matchHostToOrder").matchDelay
             hostAnswers.saveSetting("personalRoomBubbleClosed", false)
             mainView.currentIndex = 0
             mainView.chatRoomVisible = false
@@ -58,7 +68,7 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             window = createTemporaryObject(component, scene, { width: 1280, height: 760 })
             verify(window !== null)
-            tryCompare(part("navigationBar"), "status", Loader.Ready)
+            tryCompare(part("navigationBar"), "status", Loader.Ready, 20000)
             page()
             toastSpy.clear()
             fakeCallLog.clear()
@@ -503,12 +513,19 @@ Item {
         }
 
         function test_matchingFindsAHost() {
+            // A host found soon, and the two seconds of the match shown short.
+            hostAnswers.table("matchHostToOrder").matchDelay = 300
             var centre = startMatching()
             var success = part("matchSuccess", centre)
-            tryCompare(success, "visible", true, 6000)
+            tryCompare(success, "visible", true, 20000)
             verify(!part("matchRepeated", centre).visible)
             compare(part("contentText", success.contentItem).text, "晚风")
-            tryCompare(success, "visible", false, 4000)
+            var shown = part("enterTimer", success.contentItem)
+            compare(shown.interval, 2000)
+            verify(shown.running)
+            compare(fakeCallLog.countOf("matchHostToOrder", "BossEnterRoom"), 0)
+            shown.interval = 100
+            tryCompare(success, "visible", false, 20000)
             compare(fakeCallLog.countOf("matchHostToOrder", "BossEnterRoom"), 1)
             // The boss is taken to the matched host's game dispatch room.
             var asked = enterRequests()
@@ -519,13 +536,17 @@ Item {
         }
 
         function test_cancelledMatchingFindsNoHost() {
+            // Long enough for the cancel to come first on a loaded machine;
+            // then the time a host would have taken is waited out.
+            hostAnswers.table("matchHostToOrder").matchDelay = 8000
+            var started = Date.now()
             var centre = startMatching()
             var waiting = part("matchRepeated", centre)
             waitForRendering(waiting.contentItem)
             mouseClick(part("cancelButton", waiting.contentItem))
             compare(fakeCallLog.countOf("matchHostToOrder", "pauseMatch"), 1)
             tryCompare(waiting, "visible", false)
-            wait(3500)
+            wait(Math.max(0, started + 8500 - Date.now()))
             verify(!part("matchSuccess", centre).visible, "no host after a cancel")
         }
 

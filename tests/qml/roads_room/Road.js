@@ -127,3 +127,13 @@ function allWhere(root, test, found) {
         allWhere(inside[i], test, found)
     return found
 }
+
+// Whether the room page's input row has loaded. Its loader builds it in the
+// background: the row's buttons show while it still builds, before its
+// handlers hear the signals that open the game and gift windows.
+function inputRowReady(page) {
+    var loaders = allNamed(page, "input").filter(function(o) {
+        return o.status !== undefined && o.asynchronous !== undefined
+    })
+    return loaders.length > 0 && loaders.every(function(loader) { return loader.status === 1 })
+}

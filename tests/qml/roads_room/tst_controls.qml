@@ -44,12 +44,13 @@ TestCase {
     function createPage() {
         var page = createTemporaryObject(pageComponent, testCase.parent)
         verify(page !== null)
+        tryVerify(function() { return Road.inputRowReady(page) }, 20000, "the input row")
         return page
     }
 
     function settledItem(root, name) {
         var item = null
-        tryVerify(function() { return Road.settled(testCase, item = Road.visibleNamed(root, name), root) }, 5000, name)
+        tryVerify(function() { return Road.settled(testCase, item = Road.visibleNamed(root, name), root) }, 20000, name)
         return item
     }
 
@@ -75,7 +76,7 @@ TestCase {
             compare(Road.withText(tab, data.names[i]).length, 1)
             mouseClick(tab)
             compare(String(loader.source), "qrc:/qml/ChatRoom/roomsetting/" + data.pages[i] + ".qml")
-            tryCompare(loader, "status", Loader.Ready)
+            tryCompare(loader, "status", Loader.Ready, 20000)
         }
         verify(Road.allNamed(settings.contentItem, "settingsTab" + data.pages.length).length === 0)
         // The hall page's "+添加": booking the hall lies outside the client.
@@ -131,7 +132,7 @@ TestCase {
         mouseClick(settledItem(page, "trayMouse"))
         compare(fakeCallLog.countOf("GuessModel", "openGuessBubble"), 1)
         var joined = Road.allNamed(page, "gameInvited")[0]
-        tryCompare(joined, "visible", true)
+        tryCompare(joined, "visible", true, 20000)
         joined.close()
     }
 
@@ -147,6 +148,14 @@ TestCase {
 
     function test_answerLiesOutside(data) {
         var page = createPage()
+        // The rank pill and the red-packet entry are pages of carousels: held
+        // on their first page, so the control is not turned away under the
+        // pointer however slow the machine.
+        Road.allWhere(page, function(o) { return o.timerInterval !== undefined && o.currentIndex !== undefined })
+            .forEach(function(carousel) {
+                carousel.timerInterval = 3600000
+                carousel.currentIndex = 0
+            })
         if (data.box)
             mouseClick(settledItem(page, "musicBoxBtn"))
         mouseClick(settledItem(page, data.control))

@@ -63,7 +63,7 @@ Item {
             // Choosing a plan; buying is a payment, outside the client.
             var plan = null
             tryVerify(function() { return Road.settled(testCase, plan = Road.visibleNamed(detail.contentItem, "plan0"),
-                                                       detail.contentItem) })
+                                                       detail.contentItem) }, 20000)
             mouseClick(plan)
             compare(pendantDetail.curSpecId, "s1")
             mouseClick(Road.visibleNamed(detail.contentItem, "operButton"))

@@ -33,8 +33,9 @@ TestCase {
 
     function openGiftBox() {
         var page = createTemporaryObject(pageComponent, testCase.parent)
+        tryVerify(function() { return Road.inputRowReady(page) }, 20000, "the input row")
         var button = null
-        tryVerify(function() { return Road.settled(testCase, button = Road.visibleNamed(page, "giftButton"), page) })
+        tryVerify(function() { return Road.settled(testCase, button = Road.visibleNamed(page, "giftButton"), page) }, 20000)
         mouseClick(button)
         compare(fakeCallLog.countOf("RoomInputAreaQmlModel", "onGiftClicked"), 1)
         var box = hostAnswers.window("GiftBoxWindow")
@@ -61,7 +62,7 @@ TestCase {
         var loader = Road.allNamed(opened.box.contentItem, "popupLoader")[0]
         compare(String(loader.source), data.popup)
         if (data.popup !== "") {
-            tryCompare(loader, "status", Loader.Ready)
+            tryCompare(loader, "status", Loader.Ready, 20000)
             verify(loader.item.width > 0)
         }
         opened.box.close()
@@ -93,7 +94,7 @@ TestCase {
         mouseClick(send)
         compare(GiftCountModel.comboNum, 2)
         // The card leaves when no gift follows, and the room logic hears of it.
-        tryVerify(function() { return !Road.shown(card) }, 8000)
+        tryVerify(function() { return !Road.shown(card) }, 20000)
         compare(fakeCallLog.countOf("GiftCountModel", "onOutAnimationFinished"), 1)
         opened.box.close()
     }

@@ -46,13 +46,14 @@ TestCase {
     function createPage() {
         var page = createTemporaryObject(pageComponent, testCase.parent)
         verify(page !== null)
+        tryVerify(function() { return Road.inputRowReady(page) }, 20000, "the input row")
         return page
     }
 
     function click(page, name) {
         var item = null
         tryVerify(function() { return Road.settled(testCase, item = Road.visibleNamed(page, name), page) },
-                  5000, name)
+                  20000, name)
         mouseClick(item)
         return item
     }
@@ -73,13 +74,13 @@ TestCase {
         click(page, "redPacketButton")
         compare(sendRedPacket.visible, true)
         var amount = null
-        tryVerify(function() { return Road.settled(testCase, amount = Road.visibleNamed(page, "diamondField"), page) })
+        tryVerify(function() { return Road.settled(testCase, amount = Road.visibleNamed(page, "diamondField"), page) }, 20000)
         type(amount, "2000")
         type(Road.visibleNamed(page, "countField"), "10")
         compare(sendRedPacket.diamond, "2000")
         compare(sendRedPacket.count, "10")
         var send = Road.allNamed(Road.visibleNamed(page, "bottomRow"), "sendButton")[0]
-        tryVerify(function() { return send.enabled && Road.settled(testCase, send, page) })
+        tryVerify(function() { return send.enabled && Road.settled(testCase, send, page) }, 20000)
         mouseClick(send)
         compare(fakeCallLog.countOf("sendRedPacket", "requestSendPacket"), 1)
         // The window is gone; the room's entry counts the packet.
@@ -139,7 +140,7 @@ TestCase {
         click(page, "modeRow1")
         compare(nobleLogicHandler.mode, 1)
         var field = null
-        tryVerify(function() { return Road.settled(testCase, field = Road.visibleNamed(page, "inputEdit"), page) })
+        tryVerify(function() { return Road.settled(testCase, field = Road.visibleNamed(page, "inputEdit"), page) }, 20000)
         type(field, "hi")
         keyClick(Qt.Key_Return)
         compare(fakeCallLog.lastArgs("RoomInputAreaQmlModel", "sendMsg"), ["hi"])
@@ -154,19 +155,22 @@ TestCase {
         var bar = Road.allNamed(page, "emojiBar")[0]
         tryCompare(bar, "opened", true)
         // The locked noble emoji (unlock type 5) is on one of the tab pages:
-        // the user turns to it.
+        // the user turns to it. Each page slides in and builds its cells, so
+        // the pages are turned again until the cell shows on one.
         var noble = null
-        for (var tab = 1; tab < emojiTabModel.count && !noble; ++tab) {
-            bar.stackCurrentIndex = tab
-            wait(400)
-            var cells = Road.allWhere(bar.contentItem, function(o) {
-                return o.proUnlockType === 5 && Road.shown(o) && o.mapToItem(bar.contentItem, 0, 0).x >= 0
-                       && o.mapToItem(bar.contentItem, 0, 0).x < bar.width
-            })
-            noble = cells.length > 0 ? cells[0] : null
-        }
-        verify(noble !== null, "no noble emoji shown")
-        tryVerify(function() { return Road.settled(testCase, noble, page) })
+        tryVerify(function() {
+            for (var tab = 1; tab < emojiTabModel.count && !noble; ++tab) {
+                bar.stackCurrentIndex = tab
+                wait(400)
+                var cells = Road.allWhere(bar.contentItem, function(o) {
+                    return o.proUnlockType === 5 && Road.shown(o) && o.mapToItem(bar.contentItem, 0, 0).x >= 0
+                           && o.mapToItem(bar.contentItem, 0, 0).x < bar.width
+                })
+                noble = cells.length > 0 ? cells[0] : null
+            }
+            return noble !== null
+        }, 30000, "no noble emoji shown")
+        tryVerify(function() { return Road.settled(testCase, noble, page) }, 20000)
         mouseClick(noble)
         compare(fakeCallLog.lastArgs("nobleLogicHandler.noblePopup", "requestPopup"), [4])
         compare(nobleLogicHandler.noblePopup.visible, true)
@@ -197,7 +201,7 @@ TestCase {
         compare(Road.allNamed(page, "wornTag")[0].level, list.get(worn).tagModel.level)
         tryVerify(function() { return Road.allNamed(form, "medalCard" + worn)[0].checked })
         var card = null
-        tryVerify(function() { return Road.settled(testCase, card = Road.visibleNamed(form, "medalCard2"), form) })
+        tryVerify(function() { return Road.settled(testCase, card = Road.visibleNamed(form, "medalCard2"), form) }, 20000)
         mouseClick(card)
         compare(fakeCallLog.lastArgs("guardLogicHandler.guardTagList", "requestSelGuardTag"), ["1003"])
         compare(guardLogicHandler.currentTag.customizedName, "清辉")
@@ -225,7 +229,7 @@ TestCase {
         var row = null
         tryVerify(function() { return (row = Road.visibleNamed(list.contentItem, "row1")) !== null })
         var button = Road.allNamed(row, "actionButton")[0]
-        tryVerify(function() { return Road.settled(testCase, button, list.contentItem) })
+        tryVerify(function() { return Road.settled(testCase, button, list.contentItem) }, 20000)
         compare(button.text, "      佩戴      ")
         mouseClick(button)
         compare(fakeCallLog.lastArgs("userDecorateModel", "usePendant"), ["p1002"])

@@ -52,7 +52,7 @@ TestCase {
         verify(page !== null)
         var tab = null
         // The tab bar is laid out once the page has its size.
-        tryVerify(function() { return Road.settled(testCase, tab = Road.visibleNamed(page, "queueTab"), page) })
+        tryVerify(function() { return Road.settled(testCase, tab = Road.visibleNamed(page, "queueTab"), page) }, 20000)
         mouseClick(tab)
         // The play area's pages slide to the queues.
         var pages = Road.allNamed(page, "playPages")[0]

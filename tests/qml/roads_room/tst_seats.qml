@@ -64,6 +64,7 @@ TestCase {
     function createPage() {
         var page = createTemporaryObject(pageComponent, testCase.parent)
         verify(page !== null)
+        tryVerify(function() { return Road.inputRowReady(page) }, 20000, "the input row")
         return page
     }
 
@@ -86,7 +87,7 @@ TestCase {
         var page = createPage()
         var guest = seatView(page, 1)
         verify(guest !== null)
-        tryVerify(function() { return Road.settled(testCase, guest, page) })
+        tryVerify(function() { return Road.settled(testCase, guest, page) }, 20000)
         mouseClick(guest)
         compare(fakeCallLog.countOf("templateModel.seatModels[1]", "onSeatClicked"), 1)
         compare(templateModel.seatModels[1].seatState, 1)
@@ -94,7 +95,7 @@ TestCase {
         compare(upSeat.count, 1)
         // The leave-seat button now shows; it gives the seat back.
         var down = null
-        tryVerify(function() { return Road.settled(testCase, down = Road.visibleWithText(page, "下麦"), page) })
+        tryVerify(function() { return Road.settled(testCase, down = Road.visibleWithText(page, "下麦"), page) }, 20000)
         mouseClick(down)
         compare(templateModel.seatModels[1].seatState, 0)
         compare(seatName(page, 1), templateModel.seatModels[1].seatEmptyDesc)
@@ -107,7 +108,7 @@ TestCase {
     function test_upSeatButtonsSeatTheUser(data) {
         var page = createPage()
         var button = null
-        tryVerify(function() { return Road.settled(testCase, button = Road.visibleWithText(page, data.tag), page) })
+        tryVerify(function() { return Road.settled(testCase, button = Road.visibleWithText(page, data.tag), page) }, 20000)
         mouseClick(button)
         compare(fakeCallLog.countOf("RoomToolBarQmlModel", "onUpSeatClicked"), 1)
         // The radio room's only free seat is the guest's (it has no boss seat).
@@ -120,7 +121,7 @@ TestCase {
         var page = createPage()
         templateModel.seatModels[1].seatState = 2
         var button = null
-        tryVerify(function() { return Road.settled(testCase, button = Road.visibleWithText(page, "上麦"), page) })
+        tryVerify(function() { return Road.settled(testCase, button = Road.visibleWithText(page, "上麦"), page) }, 20000)
         mouseClick(button)
         compare(toasts.count, 1)
     }
@@ -133,7 +134,7 @@ TestCase {
     function test_takenSeatIsNotSilent(data) {
         var page = createPage()
         var host = seatView(page, 0)
-        tryVerify(function() { return Road.settled(testCase, host, page) })
+        tryVerify(function() { return Road.settled(testCase, host, page) }, 20000)
         mouseClick(host, host.width / 2, host.height / 2, data.button)
         compare(fakeCallLog.countOf("templateModel.seatModels[0]", data.method), 1)
         compare(toasts.count, 1)

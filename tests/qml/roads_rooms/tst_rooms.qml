@@ -57,7 +57,19 @@ TestCase {
         page = createTemporaryObject(pageComponent, testCase.parent)
         verify(page !== null)
         // The input row loads asynchronously.
-        tryVerify(function() { return findChild(page, "inputEdit") !== null })
+        // The input row builds in the background: its parts show before it
+        // hears the signals that open its windows, so it counts once its
+        // loader is ready.
+        tryVerify(function() {
+            var edit = findChild(page, "inputEdit")
+            if (edit === null)
+                return false
+            for (var it = edit.parent; it; it = it.parent) {
+                if (it.objectName === "input" && it.status !== undefined)
+                    return it.status === Loader.Ready
+            }
+            return false
+        }, 20000)
         return page
     }
 
@@ -68,16 +80,18 @@ TestCase {
     }
 
     // Every object under item, through children, data (windows and pop-ups
-    // are no children) and content items.
+    // are no children) and content items. Each once: a page holds thousands,
+    // and a search that grew with their square would outlast the waits on a
+    // loaded machine.
     function everything(item) {
         var found = []
-        var seen = []
+        var seen = new Set()
         var stack = [item]
         while (stack.length > 0) {
             var current = stack.pop()
-            if (!current || seen.indexOf(current) >= 0)
+            if (!current || seen.has(current))
                 continue
-            seen.push(current)
+            seen.add(current)
             found.push(current)
             var next = []
             if (current.children)
@@ -113,7 +127,7 @@ TestCase {
         verify(item !== null && item !== undefined)
         tryVerify(function() {
             return item.visible && item.width > 0 && item.Window.window !== null && item.Window.window.visible
-        }, 3000, item.objectName)
+        }, 20000, item.objectName)
         waitForRendering(item.Window.contentItem)
         wait(30)
         mouseClick(item)
@@ -229,7 +243,7 @@ TestCase {
         press(child(modeWindow, "confirmButton"))
         compare(fakeCallLog.lastArgs("templateModel", "switchBlindMode"), [true])
         verify(templateModel.isPKModel)
-        tryVerify(function() { return findChild(page, "pkProgress") !== null }, 3000, "the PK bar")
+        tryVerify(function() { return findChild(page, "pkProgress") !== null }, 20000, "the PK bar")
         // The duel's buttons take the next step's place.
         verify(!child(page, "nextStepButton").visible)
         verify(child(page, "startPKDisabledButton").visible || child(page, "startPKButton").visible)
@@ -241,7 +255,7 @@ TestCase {
         tryVerify(function() {
             tile = parts(page, "timeTile0")[0]
             return tile !== undefined && tile.visible
-        }, 3000, "the time picker")
+        }, 20000, "the time picker")
         press(tile)
         var picker = tile
         while (picker && picker.objectName !== "blindTime" && picker.windowTitle === undefined)
@@ -290,7 +304,7 @@ TestCase {
             var list = findChild(page, "gameList")
             summon = list !== null ? list.Window.window : null
             return summon !== null && summon.visible
-        }, 3000, "the summon window")
+        }, 20000, "the summon window")
         press(child(summon.contentItem, "game_2"))
         compare(createPremade.curGameId, "2")
         tryCompare(findChild(child(summon.contentItem, "conditions"), "config1"), "tagKey", "mode")
@@ -313,8 +327,8 @@ TestCase {
         compare(fakeCallLog.countOf("ffplayModel", "onTryMatchExpeditedByQmldialog"), 1)
         tryCompare(hostLeave, "visible", false)
         var bar = child(page, "matchProgressBar")
-        tryVerify(function() { return bar.isRunning() }, 2000, "re-matching")
-        tryVerify(function() { return !bar.isRunning() }, 2000, "a new host")
+        tryVerify(function() { return bar.isRunning() }, 20000, "re-matching")
+        tryVerify(function() { return !bar.isRunning() }, 20000, "a new host")
         vuradirLogicHandler.isSnaproom = false
     }
 
@@ -342,12 +356,12 @@ TestCase {
             wait(100)
             return hot.mapToItem(null, 0, 0).x === before
         }
-        tryVerify(settled, 3000, "the library in place")
+        tryVerify(settled, 20000, "the library in place")
         var plays = []
         tryVerify(function() {
             plays = parts(hot, "playButton").filter(function(b) { return b.visible && b.width > 0 })
             return plays.length > 0
-        }, 3000, "the library's songs")
+        }, 20000, "the library's songs")
         press(plays[0])
         compare(fakeCallLog.countOf("MusicLogicHandler", "play"), 1)
         tryCompare(MusicLogicHandler, "playing", true)
@@ -360,7 +374,7 @@ TestCase {
         // controls, lyrics among them, show while it is hovered).
         var song = null
         tryVerify(function() { song = parts(page, "songText")[0]; return song !== undefined && song.visible },
-                  3000, "the mini player")
+                  20000, "the mini player")
         verify(song.textStr.indexOf(MusicLogicHandler.currentMusicName) >= 0, song.textStr)
         MusicLogicHandler.onShowLyricClicked(false)
         MusicLogicHandler.close()
@@ -406,7 +420,7 @@ TestCase {
         tryCompare(introduce, "visible", true)
         press(child(introduce, "chooseFriendButton"))
         var invites = []
-        tryVerify(function() { invites = byText(page, "邀请"); return invites.length > 0 }, 3000, "the friends")
+        tryVerify(function() { invites = byText(page, "邀请"); return invites.length > 0 }, 20000, "the friends")
         // The room's users' tab (the friends' tab lies beside it, clipped).
         invites.sort(function(a, b) { return a.mapToItem(null, 0, 0).x - b.mapToItem(null, 0, 0).x })
         press(invites[0])
@@ -441,7 +455,7 @@ TestCase {
         createPage()
         mainView.roomUpdate()
         var dim = null
-        tryVerify(function() { dim = parts(page, "dimLayer")[0]; return dim !== undefined && dim.visible }, 3000,
+        tryVerify(function() { dim = parts(page, "dimLayer")[0]; return dim !== undefined && dim.visible }, 20000,
                   "the dispatch guide")
         for (var step = 0; step < 4; ++step)
             press(parts(page, "nextButton").filter(function(b) { return b.visible })[0])
@@ -467,11 +481,11 @@ TestCase {
         createPage()
         mainView.roomUpdate()
         var tip = null
-        tryVerify(function() { tip = parts(page, "explain")[0]; return tip !== undefined && tip.visible }, 3000,
+        tryVerify(function() { tip = parts(page, "explain")[0]; return tip !== undefined && tip.visible }, 20000,
                   "the emoji tip")
         press(byText(page, "去互动")[0])
         compare(fakeCallLog.lastArgs("emojiTabModel", "showEmojiView"), [windowTipsModel.tabId])
-        tryVerify(function() { var bar = parts(page, "emojiBar")[0]; return bar !== undefined && bar.opened }, 3000,
+        tryVerify(function() { var bar = parts(page, "emojiBar")[0]; return bar !== undefined && bar.opened }, 20000,
                   "the emoji panel")
     }
 

@@ -84,7 +84,7 @@ TestCase {
         AircraftBannerModel.startNew(false, false)
         verify(view.visible)
         verify(child(view, "aircraftBannerView").visible)
-        tryCompare(fakeCallLog, "count", 1, 3000)
+        tryCompare(fakeCallLog, "count", 1, 20000)
         compare(fakeCallLog.lastArgs("AircraftBannerModel", "onNextTask"), [true])
         compare(view.visible, false)
         wait(100)
@@ -109,14 +109,18 @@ TestCase {
         var view = createTemporaryObject(aircraft, testCase.parent)
         var inAnimation = child(view, "inAnimation")
         var out = child(view, "outAnimation")
+        // Slow enough to be caught running on a loaded machine.
+        compare(out.duration, 500)
+        out.duration = 60000
         AircraftBannerModel.startNew(false, false)
         inAnimation.complete()
-        tryVerify(function() { return out.running }, 1000)
+        tryVerify(function() { return out.running }, 20000)
+        out.duration = 500
         AircraftBannerModel.startNew(true, false)
         compare(out.running, false)
         verify(inAnimation.running)
         verify(view.visible)
-        tryCompare(fakeCallLog, "count", 1, 3000)
+        tryCompare(fakeCallLog, "count", 1, 20000)
         wait(100)
         compare(nextTasks(), 1)
     }

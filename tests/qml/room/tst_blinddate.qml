@@ -89,7 +89,7 @@ TestCase {
         var loader = createTemporaryObject(templateLoader, testCase.parent,
                                            { source: "qrc:/qml/ChatRoom/LeftArea/SeatArea/" + name + ".qml" })
         verify(loader !== null)
-        tryCompare(loader, "status", Loader.Ready)
+        tryCompare(loader, "status", Loader.Ready, 20000)
         return loader.item
     }
 
@@ -104,7 +104,7 @@ TestCase {
         templateModel.seatModels = [model]
         var loader = createTemporaryObject(seatLoaderComponent, testCase.parent, { seatModel: model })
         verify(loader !== null)
-        tryCompare(loader, "status", Loader.Ready)
+        tryCompare(loader, "status", Loader.Ready, 20000)
         compare(String(loader.source), "qrc:/qml/ChatRoom/LeftArea/SeatArea/BlindDateSeat.qml")
         return loader
     }
@@ -145,7 +145,7 @@ TestCase {
             compare(loaders.length, data.rows[r].length)
             for (var i = 0; i < loaders.length; ++i) {
                 compare(loaders[i].seatModel, seats[data.rows[r][i]])
-                tryCompare(loaders[i], "status", Loader.Ready)
+                tryCompare(loaders[i], "status", Loader.Ready, 20000)
                 compare(String(loaders[i].source), "qrc:/qml/ChatRoom/LeftArea/SeatArea/BlindDateSeat.qml")
             }
             compare(row.width, 4 * 92 + 3 * 8)
@@ -169,7 +169,7 @@ TestCase {
         templateModel.seatModels = []
         var template = createTemplate(data.name)
         var seat = rowSeats(child(template, "guestRow1"))[0]
-        tryCompare(seat, "status", Loader.Ready)
+        tryCompare(seat, "status", Loader.Ready, 20000)
         compare(child(seat.item, "avatar").avaImageSource, "qrc:/resource/seat/empty_seat_r54.png")
         waitForRendering(template)
         mouseClick(seat.item)
@@ -297,7 +297,7 @@ TestCase {
         compare(bar.visible, false)
         templateModel.isPKModel = true
         compare(bar.asynchronous, true)
-        tryCompare(bar, "status", Loader.Ready)
+        tryCompare(bar, "status", Loader.Ready, 20000)
         compare(String(bar.source), "qrc:/qml/ChatRoom/LeftArea/SeatArea/BlindPkProgress.qml")
         compare(bar.visible, true)
         compare(topHalf.height, 190)

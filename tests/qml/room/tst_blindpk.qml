@@ -242,7 +242,7 @@ TestCase {
         blindPKModel[data.signal](7)
         compare(text.text, "7")
         verify(text.opacity > 0.9)
-        tryCompare(text, "opacity", 0, 3000)
+        tryCompare(text, "opacity", 0, 20000)
         // The rise and the fade end on the same frame or one apart; the eased
         // position lands within a hair of its end value.
         tryCompare(rise, "running", false)

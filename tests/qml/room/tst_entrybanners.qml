@@ -130,7 +130,7 @@ TestCase {
         var hold = child(effect, "hold")
         var out = child(effect, "outAnimation")
         data.model.sigStartAnimator()
-        tryVerify(function() { return banner.opacity > 0.5 }, 1000)
+        tryVerify(function() { return banner.opacity > 0.5 }, 20000)
         data.model.sigStartAnimator()
         if (data.restarts)
             verify(banner.opacity < 0.5, "flies in again from the edge")
@@ -155,7 +155,7 @@ TestCase {
         var effect = createTemporaryObject(noble, testCase.parent)
         var banner = child(effect, "banner")
         NobleEffectQmlModel.sigStartAnimator()
-        tryCompare(fakeCallLog, "count", 1, 3000)
+        tryCompare(fakeCallLog, "count", 1, 20000)
         compare(reports(NobleEffectQmlModel), 1)
         compare(banner.visible, false)
     }

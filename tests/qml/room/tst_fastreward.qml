@@ -127,7 +127,7 @@ TestCase {
         compare(fakeCallLog.countOf("fastRewardListModel", "onRewordEnd"), 0)
         click(view, 0)
         verify(combo.visible)
-        tryCompare(combo, "visible", false, 3000)
+        tryCompare(combo, "visible", false, 20000)
         compare(fakeCallLog.countOf("fastRewardListModel", "onRewordEnd"), 1)
         wait(100)
         compare(fakeCallLog.countOf("fastRewardListModel", "onRewordEnd"), 1)

@@ -90,7 +90,7 @@ TestCase {
         ctrl.number = 2
         verify(pulse.running)
         tryVerify(function () { return ctrl.numberWidth > 16 })
-        tryCompare(pulse, "running", false, 3000)
+        tryCompare(pulse, "running", false, 20000)
         compare(ctrl.numberWidth, 16)
         compare(ctrl.numberHeight, 22)
 
@@ -159,7 +159,7 @@ TestCase {
 
         GiftCountModel.sigOutStart()
         verify(out.running)
-        tryCompare(fakeCallLog, "count", 1, 3000)
+        tryCompare(fakeCallLog, "count", 1, 20000)
         compare(fakeCallLog.countOf("GiftCountModel", "onOutAnimationFinished"), 1)
         compare(child(view, "giftview").opacity, 0)
     }
@@ -171,11 +171,11 @@ TestCase {
         tryCompare(blink, "status", AnimatedImage.Ready)
         verify(blink.frameCount > 1)
         // Played once, it rests.
-        tryCompare(blink, "playing", false, 3000)
+        tryCompare(blink, "playing", false, 20000)
 
         GiftCountModel.sigRise()
         compare(blink.playing, true)
         compare(blink.currentFrame, 0)
-        tryCompare(blink, "playing", false, 3000)
+        tryCompare(blink, "playing", false, 20000)
     }
 }

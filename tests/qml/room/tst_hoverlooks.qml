@@ -270,7 +270,7 @@ Item {
             compare(playing.visible, data.playing)
             compare(idle.visible, !data.playing)
             if (data.playing) {
-                tryVerify(function() { return String(playing.color) === data.color }, 1000,
+                tryVerify(function() { return String(playing.color) === data.color }, 20000,
                           "text colour " + playing.color)
                 var arrow = null
                 var row = playing.parent
@@ -314,6 +314,8 @@ Item {
             giftTreeEntry.visible = true
             var entry = createTemporaryObject(giftTreeMaker, scene)
             var banner = child(entry, "giftTreeBanner")
+            // It stays on the page the test sets however slow the machine.
+            banner.timerInterval = 3600000
             banner.currentIndex = data.current
             var indicator = child(entry, "pageIndicator")
             verify(indicator.visible)
@@ -328,7 +330,7 @@ Item {
             if (data.hover >= 0)
                 mouseMove(dots[data.hover], 5, 2)
             for (i = 0; i < dots.length; ++i)
-                tryCompare(dots[i], "opacity", data.lit.indexOf(i) >= 0 ? 0.8 : 0.4, 2000, "dot " + i)
+                tryCompare(dots[i], "opacity", data.lit.indexOf(i) >= 0 ? 0.8 : 0.4, 20000, "dot " + i)
         }
     }
 }

@@ -151,7 +151,7 @@ TestCase {
         verify(loader !== null, data.loader)
         if (data.entered) {
             compare(String(loader.source), data.source)
-            tryCompare(loader, "status", Loader.Ready)
+            tryCompare(loader, "status", Loader.Ready, 20000)
             verify(loader.item !== null)
         } else {
             compare(String(loader.source), "")

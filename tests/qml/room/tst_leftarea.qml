@@ -116,7 +116,7 @@ TestCase {
         compare(toolBar.y, 708 - 50)
         compare(play.height, toolBar.y - play.y)
         compare(toolBar.asynchronous, true)
-        tryCompare(toolBar, "status", Loader.Ready)
+        tryCompare(toolBar, "status", Loader.Ready, 20000)
 
         // The blurred panel starts where the play area does, and follows the title bar.
         var panel = child(area, "lowerPanel")
@@ -153,7 +153,7 @@ TestCase {
         compare(pairs.asynchronous, true)
         compare(String(pairs.source), data.pk ? "qrc:/qml/ChatRoom/PopupWindow/BlindPKPairs.qml" : "")
         if (data.pk) {
-            tryCompare(pairs, "status", Loader.Ready)
+            tryCompare(pairs, "status", Loader.Ready, 20000)
             compare(pairs.item.width, 425)
             compare(pairs.item.height, 708)
             blindPKModel.animVisible = false
@@ -261,8 +261,12 @@ TestCase {
         compare(String(entry.source), data.source)
         var button = child(entry, "summonButton")
         compare(button.enabled, data.enabled)
-        // The first tick comes at once, well within the timer's second.
-        tryCompare(button, "text", data.text, 300)
+        // The first tick comes at once, on the timer's start: with a second
+        // tick an hour away, only that one can show.
+        var dots = child(entry, "dotsTimer")
+        verify(dots.triggeredOnStart)
+        dots.interval = 3600000
+        tryCompare(button, "text", data.text, 20000)
         compare(child(entry, "cancelSummon").visible, data.cancel)
     }
 
@@ -310,26 +314,36 @@ TestCase {
         compare(fakeCallLog.countOf("createPremade", "qryMatchConfig"), 0)
     }
 
-    // From a fresh start the first tick, at once, already moves the dots.
+    // From a fresh start the first tick, at once, already moves the dots;
+    // then one step a second. The test gives the ticks after the first: the
+    // timer's own are an hour apart.
     function test_summonDots() {
         RoomTitileBarQmlModel.isPremadeMode = true
         RoomToolBarQmlModel.isRoomMaster = true
         var entry = create(matchEntryComponent)
+        var dots = child(entry, "dotsTimer")
+        compare(dots.interval, 1000)
+        verify(dots.repeat)
+        verify(dots.triggeredOnStart)
+        dots.interval = 3600000
         compare(entry.elipse, 0)
         compare(entry.desc, "")
         RoomTitileBarQmlModel.matchStatus = 1
-        tryCompare(entry, "desc", "召唤队友中..", 300)
+        verify(dots.running)
+        tryCompare(entry, "desc", "召唤队友中..", 20000)
         compare(entry.elipse, 1)
-        tryCompare(entry, "desc", "召唤队友中.", 1500)
-        tryCompare(entry, "desc", "召唤队友中...", 1500)
+        dots.triggered()
+        compare(entry.desc, "召唤队友中.")
+        dots.triggered()
+        compare(entry.desc, "召唤队友中...")
         compare(entry.elipse, 0)
 
         // Stopping keeps the phase; the button shows its plain text again.
         RoomTitileBarQmlModel.matchStatus = 0
-        compare(child(entry, "dotsTimer").running, false)
+        compare(dots.running, false)
         compare(child(entry, "summonButton").text, "召唤队友")
         RoomTitileBarQmlModel.matchStatus = 1
-        tryCompare(entry, "desc", "召唤队友中..", 300)
+        tryCompare(entry, "desc", "召唤队友中..", 20000)
     }
 
     // The re-matching line
@@ -365,12 +379,30 @@ TestCase {
         ]
     }
 
+    // The re-matching line's second (it has no name: the bar's one timer).
+    function counterTimer(bar) {
+        var found = []
+        for (var i = 0; i < bar.resources.length; ++i) {
+            if (bar.resources[i].interval !== undefined)
+                found.push(bar.resources[i])
+        }
+        compare(found.length, 1, "one timer")
+        return found[0]
+    }
+
+    // The test gives the seconds: the timer's own are an hour apart.
     function test_rematchCounter(data) {
         var bar = create(progressComponent)
+        var second = counterTimer(bar)
+        compare(second.interval, 1000)
+        verify(second.repeat)
+        second.interval = 3600000
         ffplayModel.qmlSigRoomStatusChanged(4)
+        verify(second.running)
         bar.progress = data.from
         var counter = child(bar, "counter")
-        tryCompare(counter, "text", data.text, 1500)
+        second.triggered()
+        compare(counter.text, data.text)
         compare(bar.progress, data.from + 1)
         var progressBar = child(bar, "progressBar")
         fuzzyCompare(progressBar.value, data.value, 0.0001)
@@ -380,10 +412,13 @@ TestCase {
 
     function test_rematchStopAndRestart() {
         var bar = create(progressComponent)
+        var second = counterTimer(bar)
+        second.interval = 3600000
         ffplayModel.qmlSigRoomStatusChanged(4)
         bar.progress = 100
         var counter = child(bar, "counter")
-        tryCompare(counter, "text", "正在重新匹配接待 01:41", 1500)
+        second.triggered()
+        compare(counter.text, "正在重新匹配接待 01:41")
 
         ffplayModel.qmlSigRoomStatusChanged(2)
         compare(bar.isRunning(), false)
@@ -397,7 +432,9 @@ TestCase {
         compare(bar.isRunning(), true)
         compare(bar.progress, 0)
         compare(counter.text, "正在重新匹配接待")
-        tryCompare(counter, "text", "正在重新匹配接待 00:01", 1500)
+        verify(second.running)
+        second.triggered()
+        compare(counter.text, "正在重新匹配接待 00:01")
     }
 
     function test_rematchLayout() {

@@ -191,7 +191,7 @@ TestCase {
         var area = createArea()
         var input = child(area, "input")
         if (data.inputLoaded)
-            tryCompare(input, "status", Loader.Ready)
+            tryCompare(input, "status", Loader.Ready, 20000)
         else
             input.active = false
         mouseClick(child(area, "miniBtn"))

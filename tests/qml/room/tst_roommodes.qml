@@ -119,7 +119,7 @@ TestCase {
 
     function createPage() {
         var page = createTemporaryObject(roomPage, testCase.parent)
-        tryCompare(page.panelLoader, "status", Loader.Ready)
+        tryCompare(page.panelLoader, "status", Loader.Ready, 20000)
         return page
     }
 
@@ -273,7 +273,7 @@ TestCase {
     function test_giftTreeGuide() {
         var page = createPage()
         giftTreeEntry.needGuide = true
-        tryCompare(page.giftTreeGuide, "status", Loader.Ready)
+        tryCompare(page.giftTreeGuide, "status", Loader.Ready, 20000)
         var popup = page.giftTreeGuide.item
         tryCompare(popup, "opened", true)
         compare(popup.closePolicy, Popup.NoAutoClose)

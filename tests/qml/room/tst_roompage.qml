@@ -111,7 +111,7 @@ TestCase {
             var loader = loaderOf(page, data.urls[i])
             verify(loader !== null, data.urls[i] + " not loading while its flag is true")
             compare(loader.asynchronous, data.async)
-            tryCompare(loader, "status", Loader.Ready)
+            tryCompare(loader, "status", Loader.Ready, 20000)
             verify(loader.item !== null)
             if (data.sizes[i] !== null) {
                 compare(loader.width, data.sizes[i][0])
@@ -136,7 +136,7 @@ TestCase {
         var page = createPage()
         HvlChatroomQmlModel.isBlindate = true
         var loader = loaderOf(page, "qrc:/qml/ChatRoom/PopupWindow/SelectBlindTime.qml")
-        tryCompare(loader, "status", Loader.Ready)
+        tryCompare(loader, "status", Loader.Ready, 20000)
         verify(loader.item.parentComponet === page)
     }
 

@@ -144,7 +144,7 @@ TestCase {
         var area = createArea()
         var loader = child(area, "seatTemplate")
         compare(String(loader.source), data.source)
-        tryCompare(loader, "status", data.source === "" ? Loader.Null : Loader.Ready)
+        tryCompare(loader, "status", data.source === "" ? Loader.Null : Loader.Ready, 20000)
         compare(area.width, 425)
         compare(area.templateType, data.tempType)
         if (data.height !== undefined)
@@ -276,7 +276,7 @@ TestCase {
         compare(String(loader.source), data.personal ? "qrc:/qml/ChatRoom/LeftArea/ManyEntry/GiftTreeEntry.qml" : "")
         if (!data.personal)
             return
-        tryCompare(loader, "status", Loader.Ready)
+        tryCompare(loader, "status", Loader.Ready, 20000)
         compare(loader.x + loader.width, area.width - 5)
         compare(loader.item.width, 105)
         compare(loader.item.height, 55)

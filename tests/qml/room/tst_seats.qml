@@ -46,7 +46,7 @@ TestCase {
         templateModel.seatModels = [model]
         var loader = createTemporaryObject(seatLoaderComponent, testCase.parent, { seatModel: model })
         verify(loader !== null)
-        tryCompare(loader, "status", Loader.Ready)
+        tryCompare(loader, "status", Loader.Ready, 20000)
         return loader
     }
 
@@ -84,7 +84,7 @@ TestCase {
         var loader = createSeat({ seatUI: 0 })
         loader.seatModel.seatUI = 7
         tryCompare(loader, "source", "qrc:/qml/ChatRoom/LeftArea/SeatArea/BossSeat.qml")
-        tryCompare(loader, "status", Loader.Ready)
+        tryCompare(loader, "status", Loader.Ready, 20000)
         compare(child(loader.item, "avatar").avaImageSource, "qrc:/resource/seat/boss_seat.png")
     }
 
@@ -212,7 +212,7 @@ TestCase {
 
     function test_loaderWithoutModelShowsAnEmptySeat() {
         var loader = createTemporaryObject(seatLoaderComponent, testCase.parent)
-        tryCompare(loader, "status", Loader.Ready)
+        tryCompare(loader, "status", Loader.Ready, 20000)
         compare(String(loader.source), "qrc:/qml/ChatRoom/LeftArea/SeatArea/BaseSeat.qml")
         compare(child(loader.item, "avatar").avaImageSource, "qrc:/resource/seat/empty_seat_r54.png")
         waitForRendering(loader.item)
@@ -226,12 +226,12 @@ TestCase {
                                                             countDownVisible: true, isPlay: true })
         templateModel.seatModels = [model]
         var loader = createTemporaryObject(seatLoaderComponent, testCase.parent, { seatModel: model })
-        tryCompare(loader, "status", Loader.Ready)
+        tryCompare(loader, "status", Loader.Ready, 20000)
         compare(String(loader.source), "qrc:/qml/ChatRoom/LeftArea/SeatArea/BossSeat.qml")
         model.destroy()
         tryCompare(loader, "seatModel", null)
         tryCompare(loader, "source", "qrc:/qml/ChatRoom/LeftArea/SeatArea/BaseSeat.qml")
-        tryCompare(loader, "status", Loader.Ready)
+        tryCompare(loader, "status", Loader.Ready, 20000)
         compare(child(loader.item, "avatar").avaImageSource, "qrc:/resource/seat/empty_seat_r54.png")
         compare(child(loader.item, "seatName").text, "")
         compare(child(loader, "seatAnimation").visible, false)

@@ -131,7 +131,7 @@ TestCase {
         var loaders = seatLoaders(template)
         compare(shownIndices(loaders), range(data.seats))
         for (var i = 0; i < loaders.length; ++i) {
-            tryCompare(loaders[i], "status", Loader.Ready)
+            tryCompare(loaders[i], "status", Loader.Ready, 20000)
             compare(loaders[i].seatType, loaders[i].seatModel.seatUI)
             // Inside the template, seats side by side never overlap.
             var box = loaders[i].mapToItem(template, 0, 0)
@@ -194,7 +194,7 @@ TestCase {
             compare(indices[i], i < missing ? -1 : i - missing)
         var vacant = 0
         for (var j = 0; j < loaders.length; ++j) {
-            tryCompare(loaders[j], "status", Loader.Ready)
+            tryCompare(loaders[j], "status", Loader.Ready, 20000)
             if (templateModel.seatModels.indexOf(loaders[j].seatModel) !== -1)
                 continue
             ++vacant

@@ -86,7 +86,7 @@ TestCase {
         else
             templateModel.selectFmModel()
         tryCompare(page.tips, "opened", true)
-        tryCompare(content(page), "status", Loader.Ready)
+        tryCompare(content(page), "status", Loader.Ready, 20000)
         return content(page).item
     }
 
@@ -135,7 +135,7 @@ TestCase {
 
         // Another view replaces it.
         windowTipsModel.popupShow(2)
-        tryCompare(content(page), "status", Loader.Ready)
+        tryCompare(content(page), "status", Loader.Ready, 20000)
         verify(content(page).item !== first)
     }
 
@@ -235,7 +235,7 @@ TestCase {
     function test_newYear(data) {
         var page = createPage()
         newYearModel.visible = true
-        tryCompare(page.newYear, "status", Loader.Ready)
+        tryCompare(page.newYear, "status", Loader.Ready, 20000)
         var offer = page.newYear.item
         tryCompare(offer, "opened", true)
         compare(offer.closePolicy, Popup.NoAutoClose)

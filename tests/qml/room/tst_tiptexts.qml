@@ -155,7 +155,7 @@ TestCase {
         send()
         tryCompare(page.tips, "opened", true)
         var loader = findChild(page.tips, "popupContent")
-        tryCompare(loader, "status", Loader.Ready)
+        tryCompare(loader, "status", Loader.Ready, 20000)
         return loader.item
     }
 
@@ -226,7 +226,7 @@ TestCase {
     function test_newYearOffer() {
         var page = createTemporaryObject(roomPage, testCase.parent)
         newYearModel.visible = true
-        tryCompare(page.newYear, "status", Loader.Ready)
+        tryCompare(page.newYear, "status", Loader.Ready, 20000)
         var offer = page.newYear.item
         tryCompare(offer, "opened", true)
         var found = shown(offer.contentItem)

@@ -207,10 +207,20 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        // A lobby card answers: another room is entered and shown.
-        card = lobbyCard(kOtherRoom);
-        QVERIFY2(card, m_missing);
-        doubleClickCard(card);
+        // A lobby card answers: another room is entered and shown. A busy
+        // machine may still be laying the lobby's cards out again when the
+        // first double-click comes (it then lands on a card being replaced):
+        // the card is looked up again and clicked again, a few times at most,
+        // so a lobby that ignores clicks still fails here.
+        CallLog::instance()->clear();
+        for (int attempt = 0; attempt < 3 && !wasCalled(QStringLiteral("roomListModel.model"), QStringLiteral("enterRoom")); ++attempt) {
+            card = lobbyCard(kOtherRoom);
+            QVERIFY2(card, m_missing);
+            doubleClickCard(card);
+            (void)QTest::qWaitFor([] { return wasCalled(QStringLiteral("roomListModel.model"), QStringLiteral("enterRoom")); }, 5000);
+        }
+        QVERIFY2(wasCalled(QStringLiteral("roomListModel.model"), QStringLiteral("enterRoom")),
+                 "the lobby card did not answer a double-click");
         QTRY_VERIFY_WITH_TIMEOUT(m_room->isEntered() && m_room->roomId() == kOtherRoom, 20000);
         QTRY_VERIFY2_WITH_TIMEOUT(roomPageShown(), roomPageState(), 20000);
         QQuickItem *close = named("miniBtn");

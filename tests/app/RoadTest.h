@@ -6,6 +6,7 @@
 #include "RoadFixture.h"
 
 #include <CallLog.h>
+#include <HostAnswers.h>
 #include <IM.h>
 #include <NimSim.h>
 #include <QmlTypes.h>
@@ -37,6 +38,22 @@ protected:
         return true;
     }
 
+    // The client as the running program has it: the room logic with the
+    // outside logic's answers installed, signed in and in roomId, and
+    // document shown at size. Empty when all went well, else what failed.
+    QString startRoad(const QString &roomId, const QString &document, const QSize &size)
+    {
+        if (!startClient())
+            return QStringLiteral("the run could not start");
+        m_room = new RoomChatLogic(IM::ins(), m_view->rootContext(), m_view);
+        const QStringList problems = HostAnswers::install(m_view->engine())->problems();
+        if (!problems.isEmpty())
+            return problems.join(QLatin1Char('\n'));
+        if (!road::signIn(m_room, roomId))
+            return QStringLiteral("not signed in to ") + roomId;
+        return road::showDocument(m_view, document, size);
+    }
+
     // What a test undoes before the view goes, and what it sets before each
     // case (the derived test's own).
     virtual void tearDown() {}
@@ -46,6 +63,7 @@ protected:
 
     QTemporaryDir m_dir;
     QQuickView *m_view = nullptr;
+    RoomChatLogic *m_room = nullptr;
     QStringList m_warnings;
 
 private slots:

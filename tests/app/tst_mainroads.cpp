@@ -56,7 +56,6 @@ class tst_MainRoads : public road::RoadTest
 {
     Q_OBJECT
 
-    RoomChatLogic *m_room = nullptr;
 
     QObject *mainView() const { return contextObject("mainView"); }
     QObject *member(const char *object, const char *name) const
@@ -112,15 +111,9 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         qputenv("QUORVEL_SETTINGS", m_dir.filePath(QStringLiteral("settings.ini")).toUtf8());
-        QVERIFY(startClient());
-        m_room = new RoomChatLogic(IM::ins(), m_view->rootContext(), m_view);
-        HostAnswers *answers = HostAnswers::install(m_view->engine());
-        QVERIFY2(answers->problems().isEmpty(), qPrintable(answers->problems().join(QLatin1Char('\n'))));
-
-        QVERIFY(road::signIn(m_room, kDemoRoom));
-
-        const QString shown = road::showDocument(m_view, QStringLiteral("qrc:/qml/MainSpace/MainWindow.qml"), QSize(1280, 760));
-        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+        // The outside logic's answers installed, as in the running client.
+        const QString started = startRoad(kDemoRoom, QStringLiteral("qrc:/qml/MainSpace/MainWindow.qml"), QSize(1280, 760));
+        QVERIFY2(started.isEmpty(), qPrintable(started));
     }
 
 

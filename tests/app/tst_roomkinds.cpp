@@ -49,7 +49,6 @@ class tst_RoomKinds : public road::RoadTest
 {
     Q_OBJECT
 
-    RoomChatLogic *m_room = nullptr;
 
     QQuickItem *item(const char *name) const
     {
@@ -130,14 +129,9 @@ class tst_RoomKinds : public road::RoadTest
 private slots:
     void initTestCase()
     {
-        QVERIFY(startClient());
-        m_room = new RoomChatLogic(IM::ins(), m_view->rootContext(), m_view);
-        // The outside logic's answers, as in the running client.
-        QCOMPARE(HostAnswers::install(m_view->engine())->problems(), QStringList());
-        QVERIFY(road::signIn(m_room, kDemoRoom));
-
-        const QString shown = road::showDocument(m_view, QStringLiteral("qrc:/qml/ChatRoom/HvlChatRoom.qml"), QSize(1280, 708));
-        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+        // The outside logic's answers installed, as in the running client.
+        const QString started = startRoad(kDemoRoom, QStringLiteral("qrc:/qml/ChatRoom/HvlChatRoom.qml"), QSize(1280, 708));
+        QVERIFY2(started.isEmpty(), qPrintable(started));
     }
 
 

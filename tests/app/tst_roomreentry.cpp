@@ -38,7 +38,6 @@ class tst_RoomReentry : public road::RoadTest
 {
     Q_OBJECT
 
-    RoomChatLogic *m_room = nullptr;
 
     QObject *mainView() const { return contextObject("mainView"); }
     bool roomPageFlag() const { return mainView()->property("chatRoomVisible").toBool(); }
@@ -147,12 +146,9 @@ class tst_RoomReentry : public road::RoadTest
 private slots:
     void initTestCase()
     {
-        QVERIFY(startClient());
-        m_room = new RoomChatLogic(IM::ins(), m_view->rootContext(), m_view);
-        QCOMPARE(HostAnswers::install(m_view->engine())->problems(), QStringList());
-        QVERIFY(road::signIn(m_room, kDemoRoom));
-        const QString shown = road::showDocument(m_view, QStringLiteral("qrc:/qml/MainSpace/MainWindow.qml"), QSize(1280, 760));
-        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+        // The outside logic's answers installed, as in the running client.
+        const QString started = startRoad(kDemoRoom, QStringLiteral("qrc:/qml/MainSpace/MainWindow.qml"), QSize(1280, 760));
+        QVERIFY2(started.isEmpty(), qPrintable(started));
     }
 
     void aClosedRoomComesBack_data()

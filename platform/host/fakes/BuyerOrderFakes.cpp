@@ -109,18 +109,12 @@ void OrderListModelFake::loadTab(int tab)
 
 QVariantMap OrderListModelFake::order(const QString &orderId) const
 {
-    for (const QVariantMap &order : m_orders)
-        if (order.value(QStringLiteral("orderid")).toString() == orderId)
-            return order;
-    return {};
+    return firstRowWith(m_orders, QStringLiteral("orderid"), orderId);
 }
 
 QVariantMap OrderListModelFake::orderWith(const QString &uid) const
 {
-    for (const QVariantMap &order : m_orders)
-        if (order.value(QStringLiteral("uid")).toString() == uid)
-            return order;
-    return {};
+    return firstRowWith(m_orders, QStringLiteral("uid"), uid);
 }
 
 void OrderListModelFake::updateOrder(const QString &orderId, const QVariantMap &values)

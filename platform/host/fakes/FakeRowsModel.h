@@ -45,3 +45,13 @@ private:
     QStringList m_roles;
     QVector<QVariantMap> m_rows;
 };
+
+// The first of rows whose role holds value (as text); an empty map when none does.
+inline QVariantMap firstRowWith(const QVector<QVariantMap> &rows, const QString &role, const QString &value)
+{
+    for (const QVariantMap &row : rows) {
+        if (row.value(role).toString() == value)
+            return row;
+    }
+    return {};
+}

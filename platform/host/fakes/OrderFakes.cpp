@@ -221,18 +221,12 @@ void MyOrderRecordFake::setOrderState(const QString &orderId, const QString &sta
 
 QVariantMap MyOrderRecordFake::order(const QString &orderId) const
 {
-    for (const QVariantMap &order : m_store)
-        if (order.value(QStringLiteral("orderId")).toString() == orderId)
-            return order;
-    return {};
+    return firstRowWith(m_store, QStringLiteral("orderId"), orderId);
 }
 
 QVariantMap MyOrderRecordFake::orderOf(const QString &uid) const
 {
-    for (const QVariantMap &order : m_store)
-        if (order.value(QStringLiteral("uid")).toString() == uid)
-            return order;
-    return {};
+    return firstRowWith(m_store, QStringLiteral("uid"), uid);
 }
 
 int MyOrderRecordFake::waitingCount()

@@ -18,6 +18,16 @@
 
 namespace {
 
+// Another user as their message names them (uid, nick, avatar).
+ChatUser senderOf(const QJsonObject &named)
+{
+    ChatUser user;
+    user.uid = named.value(QStringLiteral("uid")).toString();
+    user.nickName = named.value(QStringLiteral("nick")).toString();
+    user.avatar = named.value(QStringLiteral("avatar")).toString();
+    return user;
+}
+
 // The result of a chat-room enter that succeeded.
 constexpr int kEntered = 0;
 // Logged in, as the im library reports it.
@@ -421,12 +431,7 @@ void RoomChatLogic::onRoomMessage(GroupMessage type, const QString &roomId, cons
             QMetaObject::invokeMethod(input, "sigMsgSended");
         return;
     }
-    const QJsonObject sender = parse(message.value(QStringLiteral("ext")).toString());
-    ChatUser user;
-    user.uid = sender.value(QStringLiteral("uid")).toString();
-    user.nickName = sender.value(QStringLiteral("nick")).toString();
-    user.avatar = sender.value(QStringLiteral("avatar")).toString();
-    appendChat(user, text);
+    appendChat(senderOf(parse(message.value(QStringLiteral("ext")).toString())), text);
 }
 
 void RoomChatLogic::onEmojiMessage(GroupMessage type, const QJsonObject &message, bool success)
@@ -438,14 +443,7 @@ void RoomChatLogic::onEmojiMessage(GroupMessage type, const QJsonObject &message
         appendNotSent();
         return;
     }
-    ChatUser user;
-    if (type == GroupMessage::SendAck) {
-        user = dressedSelf();
-    } else {
-        user.uid = attachment.value(QStringLiteral("uid")).toString();
-        user.nickName = attachment.value(QStringLiteral("nick")).toString();
-        user.avatar = attachment.value(QStringLiteral("avatar")).toString();
-    }
+    const ChatUser user = type == GroupMessage::SendAck ? dressedSelf() : senderOf(attachment);
     const QString url = attachment.value(QStringLiteral("emojiUrl")).toString();
     for (const char *name : {"normalMsgModel", "historyMsgModel"}) {
         if (RoomMsgListModel *model = list(name))

@@ -108,12 +108,11 @@ void placeOnShow(QWindow *window)
     QWindow *opener = openerOf(window, main);
     if (opener == window)
         opener = main;
-    if (isPopUp(window)) {
-        // Qt counts a transient child as active while its transient parent
-        // is: a pop-up that had one would never see a click elsewhere in the
-        // client. Its own type still tells the window system to keep it
-        // above the client (for a tool window Qt names the client's group).
-    } else {
+    // A pop-up gets no transient parent: Qt counts a transient child as
+    // active while its transient parent is, so it would never see a click
+    // elsewhere in the client. Its own type still tells the window system to
+    // keep it above the client (for a tool window Qt names the client's group).
+    if (!isPopUp(window)) {
         // Above it, not behind it; a window-modal window blocks it alone.
         if (!window->transientParent())
             window->setTransientParent(opener);

@@ -10,7 +10,6 @@
 
 #include <LoginCache.h>
 
-#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QJsonDocument>
 
@@ -469,21 +468,9 @@ ChatUser RoomChatLogic::dressedSelf() const
         }
     }
     // The decorations worn: one chat bubble, one pendant.
-    if (const auto *decorations = qobject_cast<const QAbstractItemModel *>(contextObject("userDecorateModel"))) {
-        const QHash<int, QByteArray> roles = decorations->roleNames();
-        const auto roleOf = [&roles](const char *name) { return roles.key(QByteArray(name), -1); };
-        for (int row = 0; row < decorations->rowCount(); ++row) {
-            const QModelIndex at = decorations->index(row, 0);
-            if (decorations->data(at, roleOf("userUseStatus")).toInt() == 0
-                || decorations->data(at, roleOf("userOwnerStatus")).toInt() != 1)
-                continue;
-            const QString picture = decorations->data(at, roleOf("pendantImg")).toString();
-            if (decorations->data(at, roleOf("pendantTypeDesc")).toString() == QStringLiteral("聊天气泡"))
-                user.bubble = picture;
-            else
-                user.pendant = picture;
-        }
-    }
+    const RoomKinds::Worn worn = RoomKinds::wornBy(m_context);
+    user.bubble = worn.bubble;
+    user.pendant = worn.pendant;
     return user;
 }
 

@@ -123,24 +123,6 @@ void set(QQmlContext *context, const char *name, const char *property, const QVa
         target->setProperty(property, value);
 }
 
-// The picture of the pendant the user wears (not a chat bubble), or empty.
-QString wornPendant(QQmlContext *context)
-{
-    const auto *decorations = qobject_cast<const QAbstractItemModel *>(object(context, "userDecorateModel"));
-    if (!decorations)
-        return {};
-    const QHash<int, QByteArray> roles = decorations->roleNames();
-    const auto roleOf = [&roles](const char *name) { return roles.key(QByteArray(name), -1); };
-    for (int row = 0; row < decorations->rowCount(); ++row) {
-        const QModelIndex at = decorations->index(row, 0);
-        if (decorations->data(at, roleOf("userOwnerStatus")).toInt() == 1
-            && decorations->data(at, roleOf("userUseStatus")).toInt() != 0
-            && decorations->data(at, roleOf("pendantTypeDesc")).toString() != QStringLiteral("聊天气泡"))
-            return decorations->data(at, roleOf("pendantImg")).toString();
-    }
-    return {};
-}
-
 // The seat objects of a kind, made like the host's sample seats; they belong
 // to templateModel, and the ones made for the room before are dropped.
 QVariantList makeSeats(QQmlContext *context, QObject *templateModel, const Kind &kind)
@@ -181,7 +163,7 @@ QVariantList makeSeats(QQmlContext *context, QObject *templateModel, const Kind 
         seat->setProperty("seatNick", me ? myNick : QString::fromUtf8(sample.nick));
         seat->setProperty("avaImage", me ? myAvatar : QString::fromLatin1(sample.avatar));
         if (me)
-            seat->setProperty("seatBorder", wornPendant(context));
+            seat->setProperty("seatBorder", RoomKinds::wornBy(context).pendant);
         seat->setProperty("seatNo", QString::fromUtf8(sample.seatNo));
         seat->setProperty("seatEmptyDesc", QString::fromUtf8(sample.emptyDesc));
         seat->setProperty("seatUI", sample.seatUI);
@@ -212,6 +194,27 @@ void setSeats(QQmlContext *context, const Kind &kind)
 } // namespace
 
 namespace RoomKinds {
+
+Worn wornBy(QQmlContext *context)
+{
+    Worn worn;
+    const auto *decorations = qobject_cast<const QAbstractItemModel *>(object(context, "userDecorateModel"));
+    if (!decorations)
+        return worn;
+    const QHash<int, QByteArray> roles = decorations->roleNames();
+    const auto roleOf = [&roles](const char *name) { return roles.key(QByteArray(name), -1); };
+    for (int row = 0; row < decorations->rowCount(); ++row) {
+        const QModelIndex at = decorations->index(row, 0);
+        if (decorations->data(at, roleOf("userOwnerStatus")).toInt() != 1
+            || decorations->data(at, roleOf("userUseStatus")).toInt() == 0)
+            continue;
+        const bool bubble = decorations->data(at, roleOf("pendantTypeDesc")).toString() == QStringLiteral("聊天气泡");
+        QString &picture = bubble ? worn.bubble : worn.pendant;
+        if (picture.isEmpty())
+            picture = decorations->data(at, roleOf("pendantImg")).toString();
+    }
+    return worn;
+}
 
 QString kindOf(const QVariantMap &room)
 {

@@ -34,6 +34,14 @@ QString helperTextOf(const QVariantMap &room);
 // readable whatever the room's cover.
 QString backgroundOf(const QVariantMap &room);
 
+// What the signed-in user wears (the rows of "userDecorateModel" they own
+// and use): pictures, empty where none is worn.
+struct Worn {
+    QString bubble;
+    QString pendant;
+};
+Worn wornBy(QQmlContext *context);
+
 // Sets the room's kind on the context objects of context (those that are
 // set; a missing one is skipped).
 void apply(QQmlContext *context, const QVariantMap &room);

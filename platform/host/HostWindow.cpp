@@ -19,6 +19,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QScopedValueRollback>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -74,6 +75,49 @@ public slots:
 private:
     FramelessQuickWindow *m_window;
     QObject *m_fake;
+};
+
+// The main window's close, by the close choice (`closeOpt` of
+// `sysSettingModel`): the title bar's close, and the window manager's close
+// request (WM_DELETE_WINDOW: Alt+F4, a task bar's close) alike. Left to Qt,
+// that request would destroy the main window and leave the application
+// running with no window (it does not quit when its last window closes),
+// still holding the single-instance lock.
+class MainWindowClose : public QObject
+{
+public:
+    explicit MainWindowClose(FramelessQuickWindow *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    void byChoice()
+    {
+        if (m_choosing)
+            return;
+        const QScopedValueRollback<bool> choosing(m_choosing, true);
+        QObject *settings =
+                m_window->rootContext()->contextProperty(QStringLiteral("sysSettingModel")).value<QObject *>();
+        Host::closeMainWindow(m_window, settings ? settings->property("closeOpt").toInt() : 2,
+                              QSystemTrayIcon::isSystemTrayAvailable());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The choice's own close() (quitting) goes through.
+        if (watched != m_window || event->type() != QEvent::Close || m_choosing)
+            return QObject::eventFilter(watched, event);
+        event->ignore();
+        byChoice();
+        return true;
+    }
+
+private:
+    FramelessQuickWindow *m_window;
+    bool m_choosing = false;
 };
 
 void markFirstFrame(FramelessQuickWindow *window)
@@ -185,19 +229,15 @@ FramelessQuickWindow *showMainWindow()
     HostAnswers::install(window->engine());
     if (auto *fake = window->rootContext()->contextProperty(QStringLiteral("mainWindow")).value<QObject *>())
         new MainWindowBridge(window, fake);
+    auto *close = new MainWindowClose(window);
     QObject::connect(CallLog::instance(), &CallLog::called, window,
-                     [window](const QString &object, const QString &method) {
+                     [window, close](const QString &object, const QString &method) {
                          if (object != QLatin1String("mainTitleBar"))
                              return;
-                         if (method == QLatin1String("minimized")) {
+                         if (method == QLatin1String("minimized"))
                              window->showMinimized();
-                         } else if (method == QLatin1String("close")) {
-                             QObject *settings = window->rootContext()
-                                                         ->contextProperty(QStringLiteral("sysSettingModel"))
-                                                         .value<QObject *>();
-                             closeMainWindow(window, settings ? settings->property("closeOpt").toInt() : 2,
-                                             QSystemTrayIcon::isSystemTrayAvailable());
-                         }
+                         else if (method == QLatin1String("close"))
+                             close->byChoice();
                      });
 
     destroyOnQuit(window, dragOut);

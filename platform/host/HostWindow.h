@@ -6,10 +6,11 @@
 //
 // The fake `mainWindow` follows the real window: its x, y, width and height
 // are the window's, and the item it is given as `titleBar` drags the window.
-// The fake `mainTitleBar`'s `minimized` minimises the window; its `close`
-// follows the settings' close choice (`closeOpt` of `sysSettingModel`): 1
-// hides the window to a system tray icon where the desktop offers one (a
-// click on the icon brings it back), else minimises it; 2 quits.
+// The fake `mainTitleBar`'s `minimized` minimises the window; its `close`,
+// and the window manager's close request (Alt+F4), follow the settings' close
+// choice (`closeOpt` of `sysSettingModel`): 1 hides the window to a system
+// tray icon where the desktop offers one (a click on the icon brings it
+// back), else minimises it; 2 quits.
 //
 // QUORVEL_FIRST_FRAME_MARK=1 prints "first-frame <ns>" on standard output
 // when the first frame is on screen (<ns>: the monotonic clock, as

@@ -7,13 +7,31 @@
 
 #include <Panello.h>
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QScreen>
 
 namespace {
 
 const char kAppIdProperty[] = "quorvelSessionAppId";
 const char kSessionIdProperty[] = "quorvelSessionId";
+
+// The top-left for a window of `size` at `at`, moved as little as lets all
+// of it show on the screen under `at` (the top-left wins where it cannot).
+QPoint insideScreen(const QPoint &at, const QSize &size)
+{
+    QScreen *screen = QGuiApplication::screenAt(at);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return at;
+    const QRect area = screen->availableGeometry();
+    return {qBound(area.left(), at.x(), qMax(area.left(), area.right() + 1 - size.width())),
+            qBound(area.top(), at.y(), qMax(area.top(), area.bottom() + 1 - size.height()))};
+}
 
 } // namespace
 
@@ -23,6 +41,20 @@ DragOutWindow::DragOutWindow(FramelessQuickWindow *window)
     : QObject(window)
     , m_window(window)
 {
+    window->installEventFilter(this);
+}
+
+bool DragOutWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window manager's close request (WM_DELETE_WINDOW: Alt+F4, a task
+    // bar's close) does what the close button does; onClose's own close()
+    // goes through.
+    if (watched == m_window && event->type() == QEvent::Close && !m_closing) {
+        event->ignore();
+        onClose();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QQuickItem *DragOutWindow::titleBar() const
@@ -45,6 +77,7 @@ void DragOutWindow::onMini()
 
 void DragOutWindow::onClose()
 {
+    m_closing = true;
     m_window->close();
     m_window->deleteLater();
 }
@@ -54,6 +87,15 @@ SessionDragOut::SessionDragOut(QQmlContext *context, QObject *parent)
     , m_context(context)
 {
     context->setContextProperty(QStringLiteral("sessionDragOut"), this);
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool SessionDragOut::eventFilter(QObject *watched, QEvent *event)
+{
+    // Seen before the window's items, so the drop's answer knows the point.
+    if (event->type() == QEvent::MouseButtonRelease && watched->isWindowType())
+        m_releasedAt = static_cast<QMouseEvent *>(event)->globalPos();
+    return QObject::eventFilter(watched, event);
 }
 
 SessionDragOut::~SessionDragOut()
@@ -62,7 +104,7 @@ SessionDragOut::~SessionDragOut()
         delete window.data();
 }
 
-QObject *SessionDragOut::open(const QString &listModel, const QString &sessionId)
+QObject *SessionDragOut::open(const QString &listModel, const QString &sessionId, const QPoint &at)
 {
     if (!m_context)
         return nullptr;
@@ -124,6 +166,8 @@ QObject *SessionDragOut::open(const QString &listModel, const QString &sessionId
     window->setMinimumSize(size);
     window->setMaximumSize(size);
     window->resize(size);
+    // A window of its own (no parent, no opener), where the row was dropped.
+    window->setPosition(insideScreen(at, size));
 
     m_windows.removeAll(nullptr);
     m_windows << window;

@@ -1,7 +1,8 @@
 // A session dragged out of the message centre, end to end through the host:
-// the row's drag calls `onDrag` of its session list, whose answer opens the
-// session in a frameless window of its own over the main window, with the
-// page of its kind; the window's minimise and close buttons and its header
+// the row's drag calls `onDrag` of its session list and its drop
+// `onListFreeze(false)`, whose answer opens the session in a frameless window
+// of its own (no transient parent: not a dialog of the main window) where the
+// row was dropped, with the page of its kind; the window's minimise and close buttons and its header
 // (the drag area) work; dragging the session out again brings the same
 // window forward; a text sent in that window goes to its own session even
 // while the message centre shows another one.
@@ -27,6 +28,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -61,8 +63,9 @@ class tst_DragOut : public road::RoadTest
     }
 
     // Presses on the row and moves the pointer by (dx, dy), as a user drags
-    // a row out of the list.
-    void dragRow(const QString &nickName, int dx, int dy)
+    // a row out of the list, and lets it go there (`drop`, in screen
+    // coordinates).
+    void dragRow(const QString &nickName, int dx, int dy, QPoint *drop = nullptr)
     {
         QQuickItem *row = nullptr;
         QTRY_VERIFY((row = rowNamed(nickName)) && row->width() > 0);
@@ -71,6 +74,8 @@ class tst_DragOut : public road::RoadTest
         QTest::mouseMove(m_view, at + QPoint(dx / 2, dy / 2));
         QTest::mouseMove(m_view, at + QPoint(dx, dy));
         QTest::mouseRelease(m_view, Qt::LeftButton, {}, at + QPoint(dx, dy));
+        if (drop)
+            *drop = m_view->mapToGlobal(at + QPoint(dx, dy));
     }
 
     static void click(QQuickWindow *window, QQuickItem *item)
@@ -106,9 +111,11 @@ private slots:
         QCOMPARE(answers->problems(), QStringList());
         QVERIFY(road::signIn(room));
 
-        // The message centre in the main window.
+        // The message centre in the main window, at the left of the screen,
+        // so that a window dropped near its session list fits in the width
+        // of the offscreen screen (800 by 600).
         FramelessQuickWindow::setMainWindow(m_view);
-        m_view->setPosition(100, 60);
+        m_view->setPosition(0, 60);
         const QString shown = road::showDocument(m_view, QStringLiteral("qrc:/qml/IM/IMMainPage.qml"), QSize(1080, 708));
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
     }
@@ -136,19 +143,25 @@ private slots:
         QFETCH(QString, nickName);
         QFETCH(QString, sessionId);
         QFETCH(QString, pageFile);
-        dragRow(nickName, 0, 10);
+        // Dragged to the left, where the window fits in the screen's width.
+        QPoint drop;
+        dragRow(nickName, -30, 10, &drop);
         QCOMPARE(CallLog::instance()->lastArgs(QStringLiteral("ZVSessionManager.listModel"), QStringLiteral("onDrag")),
                  QVariant(QVariantList{sessionId}));
         FramelessQuickWindow *window = nullptr;
         QTRY_VERIFY((window = onlyWindow()) != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(window));
 
-        // Frameless, over the main window and centred on it.
+        // Frameless, a plain window of its own, not a dialog of the main window.
         QVERIFY(window->flags() & Qt::FramelessWindowHint);
-        QCOMPARE(window->transientParent(), m_view);
+        QCOMPARE(window->type(), Qt::Window);
+        QCOMPARE(window->transientParent(), nullptr);
         QCOMPARE(window->size(), QSize(727, 708));
-        const QRect main = m_view->frameGeometry();
-        QCOMPARE(window->position(), QPoint(main.x() + (main.width() - 727) / 2, main.y() + (main.height() - 708) / 2));
+        // Its top-left where the row was dropped; the offscreen screen is
+        // lower than the window, whose top stays on it.
+        const QRect screen = window->screen()->availableGeometry();
+        QVERIFY2(window->height() > screen.height(), "the screen changed: drop where the window fits");
+        QCOMPARE(window->position(), QPoint(drop.x(), screen.top()));
 
         // The page of the session's kind, on that session's models.
         QQuickItem *page = nullptr;

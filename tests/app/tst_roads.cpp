@@ -391,22 +391,34 @@ private slots:
 
     // Windows
 
+    // A window opened over the main window (made in it, or modal with no
+    // opener named) is a dialog of it; a window made with no parent is a
+    // plain window of its own. Either opens centred over the main window
+    // unless its document placed it.
     void windowsOpenOverTheMainWindow_data()
     {
+        QTest::addColumn<QString>("made");
         QTest::addColumn<QRect>("main");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QPoint>("placed");
         QTest::addColumn<QPoint>("expected");
-        QTest::newRow("guild window, centred") << QRect(100, 50, 1280, 760) << QSize(400, 500) << QPoint()
-                                              << QPoint(100 + 440, 50 + 130);
-        QTest::newRow("room modes, centred") << QRect(0, 0, 1280, 760) << QSize(400, 241) << QPoint()
-                                            << QPoint(440, 259);
-        QTest::newRow("placed by its document") << QRect(100, 50, 1280, 760) << QSize(400, 500) << QPoint(7, 9)
-                                               << QPoint(7, 9);
+        QTest::newRow("guild window, centred") << "in the main window" << QRect(100, 50, 1280, 760) << QSize(400, 500)
+                                              << QPoint() << QPoint(100 + 440, 50 + 130);
+        QTest::newRow("room modes, centred") << "in the main window" << QRect(0, 0, 1280, 760) << QSize(400, 241)
+                                            << QPoint() << QPoint(440, 259);
+        QTest::newRow("placed by its document") << "in the main window" << QRect(100, 50, 1280, 760) << QSize(400, 500)
+                                               << QPoint(7, 9) << QPoint(7, 9);
+        QTest::newRow("modal, no opener named") << "modal" << QRect(100, 50, 1280, 760) << QSize(400, 500) << QPoint()
+                                               << QPoint(100 + 440, 50 + 130);
+        QTest::newRow("a window of its own, centred") << "own" << QRect(100, 50, 1280, 760) << QSize(425, 760)
+                                                     << QPoint() << QPoint(100 + 427, 50);
+        QTest::newRow("a window of its own, placed") << "own" << QRect(100, 50, 1280, 760) << QSize(727, 708)
+                                                    << QPoint(300, 200) << QPoint(300, 200);
     }
 
     void windowsOpenOverTheMainWindow()
     {
+        QFETCH(QString, made);
         QFETCH(QRect, main);
         QFETCH(QSize, size);
         QFETCH(QPoint, placed);
@@ -417,12 +429,19 @@ private slots:
         mainWindow.show();
         FramelessQuickWindow::setMainWindow(&mainWindow);
         FramelessQuickWindow window;
+        if (made == QLatin1String("in the main window"))
+            static_cast<QObject &>(window).setParent(&mainWindow);
+        else if (made == QLatin1String("modal"))
+            window.setModality(Qt::ApplicationModal);
         window.resize(size);
         if (!placed.isNull())
             window.setPosition(placed);
         window.showAndActive();
         QCOMPARE(window.position(), expected);
-        QCOMPARE(window.transientParent(), &mainWindow);
+        const bool own = made == QLatin1String("own");
+        QCOMPARE(window.transientParent(), own ? nullptr : &mainWindow);
+        // The type for which the window manager learns of the opener.
+        QCOMPARE(window.type(), own ? Qt::Window : Qt::Dialog);
         // Shown again after the main window moved: centred again.
         if (placed.isNull()) {
             window.hide();
@@ -430,6 +449,8 @@ private slots:
             window.show();
             QCOMPARE(window.position(), expected + QPoint(30, 20));
         }
+        window.hide();
+        static_cast<QObject &>(window).setParent(nullptr);
         FramelessQuickWindow::setMainWindow(nullptr);
     }
 

@@ -40,9 +40,12 @@ void holdPlace(QWindow *window)
         window->setPosition(placedAt.toPoint());
 }
 
-// The window that opened `window`: the window of the item or window its
-// document was declared in (QML windows declared in an item or created by a
-// Loader get that one as transient parent already), or else the main window.
+// The window that opened `window`, over which it opens: its transient
+// parent, else the window of the item or window its document was declared in
+// or made by (QML windows declared in an item or created by a Loader get that
+// one as transient parent already), else, for a modal window, the main
+// window. None for a window of its own: one made with no parent (the
+// dragged-out session window, the room helper).
 QWindow *openerOf(QWindow *window, QWindow *main)
 {
     if (QWindow *parent = window->transientParent())
@@ -56,7 +59,7 @@ QWindow *openerOf(QWindow *window, QWindow *main)
                 return item->window();
         }
     }
-    return main;
+    return window->modality() != Qt::NonModal ? main : nullptr;
 }
 
 // A pop-up: a non-modal tool window with no transient parent. Its document
@@ -112,7 +115,10 @@ void placeOnShow(QWindow *window)
     // active while its transient parent is, so it would never see a click
     // elsewhere in the client. Its own type still tells the window system to
     // keep it above the client (for a tool window Qt names the client's group).
-    if (!isPopUp(window)) {
+    // A window of its own gets none either: it stays a plain top-level
+    // window, with its own task-bar entry, minimised and restored by itself
+    // and left as it is when the main window is minimised.
+    if (opener && !isPopUp(window)) {
         // Above it, not behind it; a window-modal window blocks it alone.
         if (!window->transientParent())
             window->setTransientParent(opener);
@@ -120,8 +126,11 @@ void placeOnShow(QWindow *window)
         // (WM_TRANSIENT_FOR) only for dialog-like types, never for a plain
         // window: without it a click on the opener raises the opener over
         // the window, and over a window-modal one that still blocks it. The
-        // dialog type keeps every other flag (frameless, on top) and the
-        // window's place in the task bar.
+        // dialog type keeps every other flag (frameless, on top), but a
+        // window manager may treat a dialog as a part of its opener, as
+        // Windows treats an owned window: openbox iconifies a dialog and its
+        // opener together; metacity also gives a dialog no task-bar entry of
+        // its own (_NET_WM_STATE_SKIP_TASKBAR) and no minimise action.
         if (window->type() == Qt::Window)
             window->setFlags((window->flags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     }
@@ -145,8 +154,9 @@ void placeOnShow(QWindow *window)
             keepOnScreen(window);
         return;
     }
-    // An opener that is hidden has no place on the screen to open over.
-    const QRect over = (opener->isVisible() ? opener : main)->frameGeometry();
+    // An opener that is hidden has no place on the screen to open over; a
+    // window of its own that nobody placed opens over the main window.
+    const QRect over = (opener && opener->isVisible() ? opener : main)->frameGeometry();
     const QRect frame = window->frameGeometry();
     const QPoint at(over.x() + (over.width() - frame.width()) / 2, over.y() + (over.height() - frame.height()) / 2);
     window->setFramePosition(at);

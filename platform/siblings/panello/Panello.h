@@ -36,14 +36,24 @@ public:
     Qt::Edges edgesAt(const QPointF &pos) const;
 
     // The application's main window. From then on every other top-level
-    // window of the application (frameless or not) opens over the window that
-    // opened it: that window becomes its transient parent (the window it
-    // declared in, or else the main window), so the window system keeps it
-    // above that window and a window-modal one blocks that window alone (a
-    // plain window becomes a frameless dialog, the type for which Qt's X11
-    // platform writes WM_TRANSIENT_FOR); and it is centred on that window
-    // when shown, unless its document placed it (gave it a position of its
-    // own) or the user moved it.
+    // window of the application (frameless or not) that opens over another
+    // window, the window that opened it, gets that window as its transient
+    // parent: the window it was declared in or made by (a Loader or a
+    // component inside that window's document), or, for a modal window that
+    // names none, the main window. The window system keeps it above that
+    // window and a window-modal one blocks that window alone. A plain window
+    // of that kind becomes a frameless dialog, the type for which Qt's X11
+    // platform writes WM_TRANSIENT_FOR; a window manager may treat a dialog
+    // as a part of its opener, as Windows does an owned window (openbox
+    // iconifies the two together; metacity gives the dialog no task-bar
+    // entry of its own, _NET_WM_STATE_SKIP_TASKBAR, and no minimise action).
+    // A window made with no parent (the dragged-out session window, the room
+    // helper) is a window of its own and stays a plain top-level window: its
+    // own task-bar entry, minimised and restored by itself, left as it is
+    // when the main window is minimised.
+    // Every window is centred on its opener (a window of its own on the main
+    // window) when shown, unless its document placed it (gave it a position
+    // of its own) or the user moved it.
     // Pop-ups are left without a transient parent, so that they lose
     // activation on a click anywhere else: menus (Qt::Popup) and non-modal
     // tool windows that have none (a document that closes its tool window

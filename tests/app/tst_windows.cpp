@@ -25,12 +25,17 @@
 #include <Panello.h>
 #include <QmlTestSetup.h>
 #include <QmlTypes.h>
+#include <SessionDragOut.h>
 #include <SessionListModel.h>
 #include <SessionManager.h>
 
 #include "RoadFixture.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -131,18 +136,99 @@ public:
     QVector<quint32> stacking() { return windows(m_root, "_NET_CLIENT_LIST_STACKING"); }
     quint32 activeWindow() { return windows(m_root, "_NET_ACTIVE_WINDOW").value(0); }
 
-    // A left click at a global position, as the pointer makes it.
-    void click(const QPoint &at)
+    // The window's WM_STATE, as the window manager keeps it (ICCCM):
+    // NormalState, IconicState, or WithdrawnState when it has none.
+    enum WmState : quint32 { WithdrawnState = 0, NormalState = 1, IconicState = 3 };
+    quint32 wmState(WId window) { return values(xcb_window_t(window), "WM_STATE", atom("WM_STATE")).value(0); }
+    // Mapped, and all of its ancestors (the window manager's frame) too.
+    bool isViewable(WId window)
     {
-        xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, qint16(at.x()),
-                            qint16(at.y()), 0);
+        xcb_get_window_attributes_reply_t *reply = xcb_get_window_attributes_reply(
+                m_connection, xcb_get_window_attributes(m_connection, xcb_window_t(window)), nullptr);
+        const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(reply);
+        return viewable;
+    }
+
+    // The top-level windows of a process, as it names itself on them.
+    QVector<quint32> windowsOf(qint64 pid)
+    {
+        QVector<quint32> list;
+        for (quint32 window : windows(m_root, "_NET_CLIENT_LIST")) {
+            if (values(window, "_NET_WM_PID", XCB_ATOM_CARDINAL).value(0) == quint32(pid))
+                list << window;
+        }
+        return list;
+    }
+
+    // What a window manager sends for Alt+F4 or its close button: the
+    // WM_DELETE_WINDOW protocol message.
+    void closeRequest(WId window)
+    {
+        xcb_client_message_event_t event = {};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = xcb_window_t(window);
+        event.type = atom("WM_PROTOCOLS");
+        event.data.data32[0] = atom("WM_DELETE_WINDOW");
+        event.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(m_connection, 0, xcb_window_t(window), XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char *>(&event));
+        roundTrip();
+    }
+
+    // A round trip through the window manager: it answers a frame-extents
+    // request for a window of ours only after all it was asked before, and
+    // the server has carried out all it did meanwhile once the answer shows.
+    bool syncWithWindowManager()
+    {
+        const xcb_window_t probe = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, probe, m_root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_client_message_event_t event = {};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = probe;
+        event.type = atom("_NET_REQUEST_FRAME_EXTENTS");
+        xcb_send_event(m_connection, 0, m_root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&event));
+        roundTrip();
+        const bool answered = QTest::qWaitFor(
+                [&] { return !values(probe, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).isEmpty(); }, 20000);
+        xcb_destroy_window(m_connection, probe);
+        roundTrip();
+        return answered;
+    }
+
+    // A left click at a global position, as the pointer makes it.
+    void click(const QPoint &at) { drag(at, at); }
+
+    // A left press at `from`, the pointer moved in a few steps to `to` with
+    // the button held, and released there.
+    void drag(const QPoint &from, const QPoint &to)
+    {
+        move(from);
         xcb_test_fake_input(m_connection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        if (from != to) {
+            constexpr int kSteps = 8;
+            for (int step = 1; step <= kSteps; ++step)
+                move(from + (to - from) * step / kSteps);
+        }
         xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        // A round trip: the server has taken the click before this returns.
-        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        roundTrip();
     }
 
 private:
+    void move(const QPoint &at)
+    {
+        xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, qint16(at.x()),
+                            qint16(at.y()), 0);
+    }
+
+    // The server has taken every request sent before this returns.
+    void roundTrip() { free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); }
+
     xcb_atom_t atom(const char *name)
     {
         xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
@@ -155,12 +241,17 @@ private:
     // A property of window type (a list of windows).
     QVector<quint32> windows(xcb_window_t window, const char *property)
     {
+        return values(window, property, XCB_ATOM_WINDOW);
+    }
+
+    // A property of 32-bit values of the given type.
+    QVector<quint32> values(xcb_window_t window, const char *property, xcb_atom_t type)
+    {
         QVector<quint32> list;
         if (!isOpen())
             return list;
         xcb_get_property_reply_t *reply = xcb_get_property_reply(
-                m_connection,
-                xcb_get_property(m_connection, 0, window, atom(property), XCB_ATOM_WINDOW, 0, 4096), nullptr);
+                m_connection, xcb_get_property(m_connection, 0, window, atom(property), type, 0, 4096), nullptr);
         if (reply && reply->format == 32) {
             const auto *values = static_cast<const quint32 *>(xcb_get_property_value(reply));
             const int count = xcb_get_property_value_length(reply) / 4;
@@ -336,8 +427,47 @@ class tst_Windows : public QObject
         QTest::mouseClick(m_main, Qt::LeftButton, {}, mainBareSpot());
     }
 
+    SessionDragOut *dragOut() const { return qobject_cast<SessionDragOut *>(contextObject("sessionDragOut")); }
+
+    // A window made with no parent, shown: a dragged-out session (with its
+    // top-left at `at`) or the room helper.
+    QQuickWindow *openOwn(const QString &which, const QPoint &at = QPoint(300, 150))
+    {
+        if (which == QLatin1String("dragOut")) {
+            QObject *window = dragOut()->open(QStringLiteral("ZVSessionManager.listModel"), QStringLiteral("20001"), at);
+            return qobject_cast<QQuickWindow *>(window);
+        }
+        QQuickItem *popOut = mainItem(QStringLiteral("popOutButton"));
+        if (!popOut)
+            return nullptr;
+        QMetaObject::invokeMethod(popOut, "clicked");
+        QQuickWindow *helper = windowNamed(QStringLiteral("RoomHelper"));
+        return helper && helper->isVisible() ? helper : nullptr;
+    }
+
+    // The centre of a window's item in screen coordinates.
+    static QPoint centreOf(QQuickItem *item)
+    {
+        return item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+    // The main window back as it was: shown, not minimised, where it stood.
+    void restoreMainWindow()
+    {
+        if (!m_main->isVisible() || (m_main->windowStates() & Qt::WindowMinimized))
+            m_main->showNormal();
+        QTRY_VERIFY(m_main->isVisible() && !(m_main->windowStates() & Qt::WindowMinimized));
+        QVERIFY(QTest::qWaitForWindowExposed(m_main));
+        if (m_x.hasWindowManager())
+            QTRY_COMPARE(m_x.wmState(m_main->winId()), quint32(XServer::NormalState));
+        m_main->setPosition(kMainAt);
+        QTRY_COMPARE(m_main->position(), kMainAt);
+    }
+
     void hideSecondaryWindows()
     {
+        for (FramelessQuickWindow *window : dragOut()->windows())
+            delete window;
         for (QWindow *window : QGuiApplication::topLevelWindows()) {
             if (window != m_main && window != m_settings && window->isVisible())
                 window->hide();
@@ -436,6 +566,9 @@ private slots:
     void cleanup()
     {
         hideSecondaryWindows();
+        // A case that failed half-way leaves no minimised main window behind.
+        if (!m_main->isVisible() || (m_main->windowStates() & Qt::WindowMinimized))
+            restoreMainWindow();
         QTest::qWait(20);
         QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n'))));
         QVERIFY2(g_runtimeWarnings.isEmpty(), qPrintable(g_runtimeWarnings.join(QLatin1Char('\n'))));
@@ -735,15 +868,34 @@ private slots:
         contextObject("mainView")->setProperty("currentIndex", 0);
     }
 
-    // The title bar's close with "最小化到托盘" chosen on the settings page:
-    // the window goes to the tray where the desktop has one, else it is
-    // minimised; it is never closed.
-    void theTitleBarCloseFollowsTheSettingsChoice()
+    // The title bar's close, and the window manager's close request (Alt+F4,
+    // WM_DELETE_WINDOW), with "最小化到托盘" chosen on the settings page: the
+    // window goes to the tray where the desktop has one, else it is
+    // minimised; it is never closed, and comes back.
+    void theCloseFollowsTheSettingsChoice_data()
     {
+        QTest::addColumn<bool>("byWindowManager");
+        QTest::newRow("the title bar's close") << false;
+        QTest::newRow("the window manager's close request") << true;
+    }
+
+    void theCloseFollowsTheSettingsChoice()
+    {
+        QFETCH(bool, byWindowManager);
         QObject *settings = contextObject("sysSettingModel");
         QVERIFY(QMetaObject::invokeMethod(settings, "closeOption", Q_ARG(QVariant, 1)));
         QCOMPARE(settings->property("closeOpt").toInt(), 1);
-        QVERIFY(QMetaObject::invokeMethod(contextObject("mainTitleBar"), "close"));
+        const WId native = m_main->winId();
+        if (!byWindowManager) {
+            QVERIFY(QMetaObject::invokeMethod(contextObject("mainTitleBar"), "close"));
+        } else if (m_x.hasWindowManager()) {
+            QTRY_COMPARE(m_x.wmState(native), quint32(XServer::NormalState));
+            m_x.closeRequest(native);
+        } else {
+            // What Qt makes of the request.
+            QCloseEvent close;
+            QCoreApplication::sendEvent(m_main, &close);
+        }
         if (QSystemTrayIcon::isSystemTrayAvailable()) {
             QSystemTrayIcon *tray = nullptr;
             QTRY_VERIFY((tray = m_main->findChild<QSystemTrayIcon *>()) && tray->isVisible());
@@ -752,12 +904,162 @@ private slots:
         } else {
             QTRY_VERIFY(m_main->windowStates() & Qt::WindowMinimized);
             QVERIFY(m_main->isVisible());
-            m_main->showNormal();
+            if (m_x.hasWindowManager())
+                QTRY_COMPARE(m_x.wmState(native), quint32(XServer::IconicState));
         }
-        QTRY_VERIFY(m_main->isVisible() && !(m_main->windowStates() & Qt::WindowMinimized));
-        QVERIFY(QTest::qWaitForWindowExposed(m_main));
-        m_main->setPosition(kMainAt);
-        QTRY_COMPARE(m_main->position(), kMainAt);
+        // Never closed: the same native window.
+        QVERIFY(m_main->handle());
+        QCOMPARE(m_main->winId(), native);
+        restoreMainWindow();
+    }
+
+    // A window made with no parent is a window of its own: a plain window
+    // with no transient parent, so the window manager reads no
+    // WM_TRANSIENT_FOR and gives it a task-bar entry of its own.
+    void windowsOfTheirOwnAreNoDialogs_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("dragged-out session") << "dragOut";
+        QTest::newRow("房间助手") << "roomHelper";
+    }
+
+    void windowsOfTheirOwnAreNoDialogs()
+    {
+        QFETCH(QString, window);
+        QQuickWindow *shown = openOwn(window);
+        QVERIFY2(shown, qPrintable(window + QLatin1String(" did not open")));
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QCOMPARE(describe(shown->transientParent()), QStringLiteral("none"));
+        QCOMPARE(shown->type(), Qt::Window);
+        if (m_x.hasWindowManager())
+            QTRY_COMPARE(m_x.wmState(shown->winId()), quint32(XServer::NormalState));
+        if (m_x.isOpen())
+            QCOMPARE(m_x.transientFor(shown->winId()), quint32(0));
+    }
+
+    // Under a window manager: a window of its own is minimised by itself,
+    // and left as it is when the main window is minimised (the room helper
+    // pinned on top of other windows stays on the screen).
+    void minimisingOneLeavesTheOther_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("minimiseMain"); // else the window's own minimise button
+        QTest::addColumn<bool>("pinned");
+        QTest::newRow("dragged-out session, its minimise button") << "dragOut" << false << false;
+        QTest::newRow("dragged-out session, the main window minimised") << "dragOut" << true << false;
+        QTest::newRow("房间助手 pinned on top, the main window minimised") << "roomHelper" << true << true;
+    }
+
+    void minimisingOneLeavesTheOther()
+    {
+        if (!m_x.hasWindowManager())
+            QSKIP("needs X with a window manager: scripts/under-wm runs this test so");
+        QFETCH(QString, window);
+        QFETCH(bool, minimiseMain);
+        QFETCH(bool, pinned);
+        QQuickWindow *shown = openOwn(window);
+        QVERIFY2(shown, qPrintable(window + QLatin1String(" did not open")));
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QTRY_COMPARE(m_x.wmState(shown->winId()), quint32(XServer::NormalState));
+        QTRY_COMPARE(m_x.wmState(m_main->winId()), quint32(XServer::NormalState));
+        if (pinned) {
+            // The user pins it with its pin button.
+            QQuickItem *pin = road::itemNamed(shown->contentItem(), QStringLiteral("pinButton"));
+            QVERIFY(pin);
+            m_x.click(centreOf(pin));
+            QTRY_VERIFY(shown->flags() & Qt::WindowStaysOnTopHint);
+            QTRY_VERIFY(shown->isExposed());
+        }
+
+        QQuickWindow *minimised = minimiseMain ? static_cast<QQuickWindow *>(m_main) : shown;
+        QQuickWindow *other = minimiseMain ? shown : static_cast<QQuickWindow *>(m_main);
+        QQuickItem *button = nullptr;
+        if (minimiseMain) {
+            button = mainItem(QStringLiteral("minimizeButton"));
+        } else {
+            QQuickItem *page = nullptr;
+            QTRY_VERIFY((page = road::itemNamed(shown->contentItem(), QStringLiteral("page")))
+                        && (page = page->property("item").value<QQuickItem *>()));
+            button = road::itemNamed(page, QStringLiteral("miniButton"));
+        }
+        QVERIFY(button);
+        m_x.click(centreOf(button));
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.wmState(minimised->winId()), quint32(XServer::IconicState), 10000);
+        // All the window manager did for that minimise is done.
+        QVERIFY(m_x.syncWithWindowManager());
+        QCOMPARE(m_x.wmState(other->winId()), quint32(XServer::NormalState));
+        QVERIFY2(m_x.isViewable(other->winId()), qPrintable(describe(other) + QLatin1String(" left the screen")));
+
+        if (pinned) {
+            QQuickItem *pin = road::itemNamed(shown->contentItem(), QStringLiteral("pinButton"));
+            pin->setProperty("checked", false);
+        }
+        if (minimiseMain)
+            restoreMainWindow();
+    }
+
+    // A session row dragged out of the message centre and dropped opens its
+    // window with its top-left at the drop, or as near as keeps all of it on
+    // the screen.
+    void aDroppedRowOpensItsWindowThere_data()
+    {
+        QTest::addColumn<QPoint>("drop"); // from the screen's top-left
+        QTest::addColumn<QPoint>("expected"); // the same, or from the bottom-right when negative
+        QTest::newRow("in the open") << QPoint(400, 200) << QPoint(400, 200);
+        QTest::newRow("over the main window") << QPoint(700, 150) << QPoint(700, 150);
+        QTest::newRow("by the screen's bottom-right corner") << QPoint(-5, -5) << QPoint(-1, -1);
+    }
+
+    void aDroppedRowOpensItsWindowThere()
+    {
+        if (!m_x.hasWindowManager())
+            QSKIP("needs X with a window manager: scripts/under-wm runs this test so");
+        QFETCH(QPoint, drop);
+        QFETCH(QPoint, expected);
+        QVERIFY(showPage(4, QStringLiteral("IMMainPage")));
+        const QRect screen = m_main->screen()->availableGeometry();
+        const QSize size(727, 708);
+        const QPoint at(drop.x() < 0 ? screen.right() + drop.x() : screen.left() + drop.x(),
+                        drop.y() < 0 ? screen.bottom() + drop.y() : screen.top() + drop.y());
+        const QPoint topLeft(expected.x() < 0 ? screen.right() + 1 - size.width() : screen.left() + expected.x(),
+                             expected.y() < 0 ? screen.bottom() + 1 - size.height() : screen.top() + expected.y());
+
+        QQuickItem *list = mainItem(QStringLiteral("sessionList0"));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY(list && (row = road::itemsNamed(list, QStringLiteral("nickName")).value(0)) && row->width() > 0);
+        const QString nickName = row->property("text").toString();
+        m_x.drag(centreOf(row), at);
+        FramelessQuickWindow *window = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(!dragOut()->windows().isEmpty() && (window = dragOut()->windows().first()), 10000);
+        QCOMPARE(window->title(), nickName);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE(m_x.wmState(window->winId()), quint32(XServer::NormalState));
+        // Where the window manager put it on the screen.
+        QTRY_COMPARE(window->frameGeometry().topLeft(), topLeft);
+        QVERIFY2(screen.contains(window->frameGeometry()), qPrintable(describe(window)));
+        contextObject("mainView")->setProperty("currentIndex", 0);
+    }
+
+    // The window manager's close request (Alt+F4) on a dragged-out session
+    // window does what its close button does: the window goes, the session
+    // stays open in the message centre.
+    void theWindowManagersCloseOnADraggedOutWindow()
+    {
+        QQuickWindow *shown = openOwn(QStringLiteral("dragOut"));
+        QVERIFY(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QPointer<QQuickWindow> window(shown);
+        if (m_x.hasWindowManager()) {
+            QTRY_COMPARE(m_x.wmState(shown->winId()), quint32(XServer::NormalState));
+            m_x.closeRequest(shown->winId());
+        } else {
+            // What Qt makes of the request.
+            QCloseEvent close;
+            QCoreApplication::sendEvent(shown, &close);
+        }
+        QTRY_VERIFY(window.isNull());
+        QVERIFY(dragOut()->windows().isEmpty());
+        QVERIFY(m_main->isVisible());
     }
 };
 

@@ -6,8 +6,14 @@ import QtQml 2.12
 // its detail; the window goes back to the orders. The form's edits are kept
 // as they come, so the detail page and the form show the same complaint.
 QtObject {
+    // The reason picked is the one kept, by its text and its place in the
+    // list: a form opened afterwards that starts from another reason moves
+    // the box there, so the box never shows one reason while another is kept.
     function onCurReasonChanged(text) {
         complaintAndAppealModel.curReasonText = text
+        var index = complaintAndAppealModel.reasonList.indexOf(text)
+        if (index >= 0)
+            complaintAndAppealModel.curReasonIndex = index
     }
 
     function onCurRemarkChanged(text) {

@@ -2,8 +2,9 @@ import QtQml 2.12
 import QtQml.Models 2.12
 
 // The bill of the current dispatch order: one row per talent with the amount
-// the boss orders, the totals, and the order's payment state. The counters
-// keep every amount within its row's bounds, as the order logic does.
+// the boss orders, the totals, and the order's payment state. The actions
+// only record; what the order logic does with them (the amounts kept within
+// their bounds, the total) is its table (answers/gameOrderBillModelAnswers.qml).
 ListModel {
     // 0 not yet confirmed; 1 confirmed, waiting for payment; 2 paid; above 2
     // payment failed.
@@ -24,32 +25,16 @@ ListModel {
     signal popup()
     signal unshow()
 
-    function clampedAmount(index, value) {
-        var row = get(index)
-        return Math.max(row.minCount, Math.min(row.maxCount, value))
-    }
-
     function addOrderCount(index) {
         fakeCallLog.record("gameOrderBillModel", "addOrderCount", [index])
-        if (index >= 0 && index < count)
-            setProperty(index, "amount", clampedAmount(index, get(index).amount + 1))
     }
 
     function delOrderCount(index) {
         fakeCallLog.record("gameOrderBillModel", "delOrderCount", [index])
-        if (index >= 0 && index < count)
-            setProperty(index, "amount", clampedAmount(index, get(index).amount - 1))
     }
 
-    // Typed text: an amount inside the row's bounds is taken, anything else
-    // leaves the amount as it was.
     function setOrderCount(index, text) {
         fakeCallLog.record("gameOrderBillModel", "setOrderCount", [index, text])
-        var value = Number(text)
-        if (index < 0 || index >= count || text === "" || !Number.isInteger(value))
-            return
-        if (value === clampedAmount(index, value))
-            setProperty(index, "amount", value)
     }
 
     function ensureOrder() {

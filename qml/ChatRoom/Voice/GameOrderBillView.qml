@@ -115,7 +115,7 @@ BaseWindow {
 
             readonly property bool counterShown: !abnormal && mainWindow.orderStatus === 0
             // The row's amount as the model holds it: the field follows it
-            // unless the boss is typing a new one.
+            // unless it already reads that amount.
             readonly property int modelAmount: amount
 
             objectName: "talent" + index
@@ -124,7 +124,7 @@ BaseWindow {
 
             onModelAmountChanged: {
                 if (amountField.text !== String(modelAmount))
-                    amountField.show(modelAmount)
+                    amountField.text = String(modelAmount)
             }
 
             AvaItem {
@@ -206,17 +206,15 @@ BaseWindow {
                     id: amountField
                     objectName: "amountField"
 
-                    // The last text within the bounds: a refused edit falls back to it.
+                    // The last text within the bounds: a refused key falls back to it.
                     property string accepted: ""
-                    property bool restoring: false
-
-                    // Puts a text in the field that the model already holds.
-                    function show(value) {
-                        restoring = true
-                        text = String(value)
-                        accepted = text
-                        restoring = false
-                    }
+                    // A refused key is being taken back: no change of the text.
+                    property bool refusing: false
+                    // The row stands: from now on every change of the text is
+                    // reported, the model's own (a step, an amount it set) and
+                    // the field's going back to the kept amount too, since the
+                    // model prices what the bill reports.
+                    property bool filled: false
 
                     width: 20
                     height: 20
@@ -229,14 +227,21 @@ BaseWindow {
                     clip: true
                     readOnly: mainWindow.orderStatus > 0
                     validator: RegExpValidator { regExp: /[0-9]*/ }
-                    Component.onCompleted: show(amount)
+                    // Made with the model's amount: that is no change.
+                    Component.onCompleted: {
+                        text = String(amount)
+                        accepted = text
+                        filled = true
+                    }
                     onTextChanged: {
-                        if (restoring || text === accepted)
+                        if (!filled || refusing)
                             return
                         // Digits past the largest amount can never become a valid
                         // one: refuse them as if the key had not been taken.
                         if (text !== "" && Number(text) > maxCount) {
-                            show(accepted)
+                            refusing = true
+                            text = accepted
+                            refusing = false
                             return
                         }
                         accepted = text
@@ -246,7 +251,7 @@ BaseWindow {
                     // focus leaving), the field shows the amount the model kept.
                     onEditingFinished: {
                         if (text === "" || Number(text) < minCount)
-                            show(amount)
+                            text = String(amount)
                     }
                 }
 

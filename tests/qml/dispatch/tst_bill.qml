@@ -267,13 +267,32 @@ TestCase {
         compare(argsOf("gameOrderBillModel", "addOrderCount"), [[1]])
     }
 
-    function test_counterFollowsTheModel() {
+    // The field follows the model's amount, and every change of its text is
+    // reported, the model's own too (a step, an amount it set): the model
+    // prices what the bill reports. The amount the row is made with is not a
+    // change; a click only asks the model.
+    function test_counterFollowsTheModel_data() {
+        return [
+            { tag: "the model sets an amount", change: function() { gameOrderBillModel.setProperty(0, "amount", 3) },
+              text: "3", calls: [[0, "3"]] },
+            { tag: "the model steps up and back", change: function() {
+                gameOrderBillModel.setProperty(0, "amount", 2)
+                gameOrderBillModel.setProperty(0, "amount", 1)
+              }, text: "1", calls: [[0, "2"], [0, "1"]] },
+            { tag: "a click on plus", change: function(window) { mouseClick(child(row(window, 0), "plusButton")) },
+              text: "1", calls: [], add: [[0]] }
+        ]
+    }
+
+    function test_counterFollowsTheModel(data) {
         var window = createBill()
         var field = child(row(window, 0), "amountField")
-        mouseClick(child(row(window, 0), "plusButton"))
-        compare(field.text, "2")
-        // The model's own change is not sent back to it.
-        compare(fakeCallLog.countOf("gameOrderBillModel", "setOrderCount"), 0)
+        compare(field.text, "1")
+        compare(argsOf("gameOrderBillModel", "setOrderCount"), [])
+        data.change(window)
+        compare(field.text, data.text)
+        compare(argsOf("gameOrderBillModel", "setOrderCount"), data.calls)
+        compare(argsOf("gameOrderBillModel", "addOrderCount"), data.add || [])
     }
 
     function test_typedAmount_data() {
@@ -309,7 +328,8 @@ TestCase {
         compare(argsOf("gameOrderBillModel", "setOrderCount"), [[0, ""]])
         keyClick(Qt.Key_Return)
         compare(field.text, "3")
-        compare(fakeCallLog.countOf("gameOrderBillModel", "setOrderCount"), 1)
+        // Going back to the kept amount is a change of the text as well.
+        compare(argsOf("gameOrderBillModel", "setOrderCount"), [[0, ""], [0, "3"]])
     }
 
     // --- showing and hiding ---

@@ -25,16 +25,59 @@ TestCase {
 
     function init() {
         fakeCallLog.clear()
+        // The bill as the host sent it: one of each talent, 60币 in all.
+        for (var i = 0; i < gameOrderBillModel.count; ++i)
+            gameOrderBillModel.setProperty(i, "amount", 1)
+        gameOrderBillModel.orderPrice = 60
         gameOrderBillModel.orderStatus = 0
         PushVoiceQmlModel.ispushing = false
     }
 
-    function test_billConfirmedAndPaid() {
+    function showBill() {
         var bill = createTemporaryObject(billWindow, testCase)
         verify(!bill.visible)
         orderInfoEntry.onClicked()
         tryCompare(bill, "visible", true)
         waitForRendering(bill.contentItem)
+        return bill
+    }
+
+    // The boss changes the amounts: "总额" follows each change, and
+    // "确认订单" asks for that total less the discount.
+    function test_amountsChangeTheTotal_data() {
+        return [
+            { tag: "plus on a row", amount: "2", total: "80", payable: "70", change: function(row) {
+                mouseClick(child(row, "plusButton"))
+            } },
+            { tag: "plus, then minus", amount: "1", total: "60", payable: "50", change: function(row) {
+                mouseClick(child(row, "plusButton"))
+                mouseClick(child(row, "minusButton"))
+            } },
+            { tag: "an amount typed", amount: "3", total: "100", payable: "90", change: function(row) {
+                var field = child(row, "amountField")
+                field.forceActiveFocus()
+                field.selectAll()
+                keyClick(Qt.Key_3)
+            } }
+        ]
+    }
+
+    function test_amountsChangeTheTotal(data) {
+        var bill = showBill()
+        var row = child(child(bill.contentItem, "talents"), "talent0")
+        compare(child(bill.contentItem, "orderPrice").text, "60")
+        data.change(row)
+        compare(child(row, "amountField").text, data.amount)
+        compare(child(bill.contentItem, "orderPrice").text, data.total)
+        mouseClick(child(bill.contentItem, "confirmButton"))
+        var payable = child(bill.contentItem, "payablePrice")
+        tryCompare(payable, "visible", true)
+        compare(payable.text, data.payable)
+        compare(child(bill.contentItem, "orderPrice").text, data.total)
+    }
+
+    function test_billConfirmedAndPaid() {
+        var bill = showBill()
         mouseClick(child(bill.contentItem, "confirmButton"))
         compare(gameOrderBillModel.orderStatus, 1)
         var expected = 0

@@ -1,6 +1,7 @@
 #include "HostContext.h"
 
 #include "CallLog.h"
+#include "Wallet.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -37,6 +38,8 @@ QStringList install(QQmlEngine *engine, QQmlContext *context)
         context = engine->rootContext();
     registerModules(engine);
     context->setContextProperty(QStringLiteral("fakeCallLog"), CallLog::instance());
+    // Before the fakes: their balances bind to it.
+    context->setContextProperty(QStringLiteral("hostWallet"), Wallet::instance());
 
     QStringList names;
     for (auto it = cppFakes().cbegin(); it != cppFakes().cend(); ++it) {

@@ -21,6 +21,7 @@
 #include <MsgListModel.h>
 #include <RoomMsgListModel.h>
 #include <SessionDetailManager.h>
+#include <Wallet.h>
 
 #include "RoadTest.h"
 
@@ -237,8 +238,9 @@ private slots:
         // The host who took a hall order dispatches; a boss does not.
         QCOMPARE(contextObject("RoomToolBarQmlModel")->property("patchVisible").toBool(), fromHall);
 
-        // The order waits for the boss's payment in the app coin, from the
-        // demo balance; paying marks the card paid and tells the coin window.
+        // The order waits for the boss's payment, which the user's diamonds
+        // cover; paying takes it from them, marks the card paid and tells
+        // the coin window.
         auto *feed = qobject_cast<RoomMsgListModel *>(contextObject("normalMsgModel"));
         QVERIFY(feed);
         int cardRow = -1;
@@ -248,15 +250,18 @@ private slots:
         }
         QVERIFY(cardRow >= 0);
         QObject *card = feed->itemDataAt(cardRow);
-        QCOMPARE(card->property("balanceStatus").toString(), QStringLiteral("2"));
-        QCOMPARE(card->property("zvBalance").toString(), QStringLiteral("500"));
+        const int diamonds = Wallet::instance()->diamonds();
+        QVERIFY(diamonds >= 240);
+        QCOMPARE(card->property("balanceStatus").toString(), QStringLiteral("1"));
+        QCOMPARE(card->property("diamondBalance").toString(), QString::number(diamonds));
         QCOMPARE(card->property("payStatus").toString(), QStringLiteral("1"));
         QObject *voice = contextObject("PushVoiceQmlModel");
         QSignalSpy paid(voice, SIGNAL(sigContractStatusChanged(QString)));
         QVERIFY(QMetaObject::invokeMethod(voice, "onPayNow", Q_ARG(QVariant, card->property("contractId")),
-                                          Q_ARG(QVariant, card->property("bossUid")), Q_ARG(QVariant, 1)));
+                                          Q_ARG(QVariant, card->property("bossUid")), Q_ARG(QVariant, 8)));
         QCOMPARE(card->property("payStatus").toString(), QStringLiteral("2"));
         QCOMPARE(paid.count(), 1);
+        QCOMPARE(Wallet::instance()->diamonds(), diamonds - 240);
     }
 
     void aPartyRoomIsNoDispatchRoom()

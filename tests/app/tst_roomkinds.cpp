@@ -26,11 +26,14 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QQuickWindow>
 #include <QAbstractItemModel>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -88,7 +91,7 @@ class tst_RoomKinds : public road::RoadTest
             return still && target->isVisible() && target->width() > 0;
         }(), 20000);
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(m_view, Qt::LeftButton, {}, centre.toPoint());
+        QTest::mouseClick(target->window() ? target->window() : m_view, Qt::LeftButton, {}, centre.toPoint());
     }
 
     // Calls a method of a context object (as a view does, through its fake).
@@ -124,6 +127,60 @@ class tst_RoomKinds : public road::RoadTest
                 return seat;
         }
         return nullptr;
+    }
+
+    // The names the play area's first queue lists, top first.
+    QStringList queuedNames() const
+    {
+        QList<QQuickItem *> names;
+        if (QQuickItem *list = item("queueList0")) {
+            for (QQuickItem *name : road::itemsNamed(list, QStringLiteral("nickName"))) {
+                if (name->isVisible() && name->parentItem() && name->parentItem()->isVisible())
+                    names << name;
+            }
+        }
+        std::sort(names.begin(), names.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+        });
+        QStringList texts;
+        for (QQuickItem *name : names)
+            texts << textOf(name);
+        return texts;
+    }
+
+    // The play area's queue tab, once its pages have slid to the queues.
+    void openQueues()
+    {
+        click(item("queueTab"));
+        QObject *pages = item("playPages");
+        QVERIFY(pages);
+        QCOMPARE(pages->property("currentIndex").toInt(), 1);
+        const auto *view = pages->property("contentItem").value<QQuickItem *>();
+        QVERIFY(view);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(view->property("contentX").toReal() - view->property("originX").toReal()
+                                      - view->width()) < 0.5,
+                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(item("queueList0") && item("queueList0")->isVisible(), 20000);
+    }
+
+    // "同意" on the queued user of that name (the room's speak mode is normal).
+    void agreeTo(const QString &name)
+    {
+        QQuickItem *list = item("queueList0");
+        QVERIFY(list);
+        QQuickItem *agree = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            for (QQuickItem *button : road::itemsNamed(list, QStringLiteral("agreeButton"))) {
+                // The queue row the button is on.
+                QQuickItem *row = button;
+                while (row && !row->property("proNickName").isValid())
+                    row = row->parentItem();
+                if (row && row->property("proNickName").toString() == name && button->isVisible())
+                    agree = button;
+            }
+            return agree != nullptr;
+        }(), 20000);
+        click(agree);
     }
 
 private slots:
@@ -466,6 +523,95 @@ private slots:
         QCOMPARE(value("WaitListQmlModel", "personalSpeakType").toInt(), 1);
         enter(QStringLiteral("20210002"));
         QCOMPARE(value("WaitListQmlModel", "personalSpeakType").toInt(), 2);
+        speak->setProperty("speakType", 1);
+    }
+
+    // What a room's queue holds is that room's: agreeing to a user in one
+    // room leaves the other rooms' queues as they are, and a room entered
+    // again shows its queue as it was left.
+    void theQueueIsTheRoomsOwn()
+    {
+        const QString first = QStringLiteral("310000");
+        const QString second = QStringLiteral("20210002");
+        const QStringList sample{QStringLiteral("星星不眨眼"), QStringLiteral("夜听主播"), QStringLiteral("路过的风")};
+        QObject *tab = nullptr;
+        const auto tabText = [&tab] { return tab ? tab->property("buttonText").toString() : QString(); };
+        if (m_room->roomId() == first && m_room->isEntered())
+            enter(second);
+        enter(first);
+        openQueues();
+        tab = item("queueTab0");
+        QTRY_COMPARE(tabText(), QStringLiteral("老板麦序(3)"));
+        QTRY_COMPARE(queuedNames(), sample);
+        agreeTo(QStringLiteral("星星不眨眼"));
+        QTRY_COMPARE(tabText(), QStringLiteral("老板麦序(2)"));
+        QTRY_COMPARE(queuedNames(), QStringList({QStringLiteral("夜听主播"), QStringLiteral("路过的风")}));
+
+        // The next room's queue is its own.
+        enter(second);
+        openQueues();
+        QTRY_COMPARE(tabText(), QStringLiteral("老板麦序(3)"));
+        QTRY_COMPARE(queuedNames(), sample);
+        agreeTo(QStringLiteral("夜听主播"));
+        QTRY_COMPARE(queuedNames(), QStringList({QStringLiteral("星星不眨眼"), QStringLiteral("路过的风")}));
+
+        // Back in the first room, its queue is as it was left.
+        enter(first);
+        openQueues();
+        QTRY_COMPARE(tabText(), QStringLiteral("老板麦序(2)"));
+        QTRY_COMPARE(queuedNames(), QStringList({QStringLiteral("夜听主播"), QStringLiteral("路过的风")}));
+    }
+
+    // The room settings window is the room's: the speak mode chosen there
+    // shows in that room only, and in another room the window opens on its
+    // first page whatever page was used last.
+    void roomSettingsAreTheRoomsOwn()
+    {
+        const QString first = QStringLiteral("20210002");
+        const QString second = QStringLiteral("310000");
+        QObject *speak = contextObject("speakTypeModel");
+        if (m_room->roomId() == first && m_room->isEntered())
+            enter(second);
+        enter(first);
+        click(item("roomsetBtn"));
+        QObject *made = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(contextObject("hostAnswers"), "window", Q_RETURN_ARG(QObject *, made),
+                                          Q_ARG(QString, QStringLiteral("RoomSettingsWindow"))));
+        auto *settings = qobject_cast<QQuickWindow *>(made);
+        QVERIFY(settings);
+        QTRY_VERIFY(settings->isVisible());
+        const auto in = [settings](const char *name) {
+            return itemNamed(settings->contentItem(), QString::fromLatin1(name));
+        };
+        const auto checked = [&in](const char *name) { return in(name) && in(name)->property("checked").toBool(); };
+        QCOMPARE(settings->property("current").toInt(), 0);
+        QTRY_VERIFY(in("speakType1"));
+        QVERIFY(checked("speakType1"));
+        click(in("speakType2"));
+        QCOMPARE(speak->property("speakType").toInt(), 2);
+        QVERIFY(checked("speakType2") && !checked("speakType1"));
+        // The last page used is the hall's.
+        click(in("settingsTab1"));
+        QCOMPARE(settings->property("current").toInt(), 1);
+
+        // Another room: the window left with the room; opened again, it
+        // shows the first page and that room's own mode.
+        enter(second);
+        QTRY_VERIFY(!settings->isVisible());
+        click(item("roomsetBtn"));
+        QTRY_VERIFY(settings->isVisible());
+        QCOMPARE(settings->property("current").toInt(), 0);
+        QTRY_VERIFY(in("speakType1"));
+        QVERIFY(checked("speakType1") && !checked("speakType2"));
+        QCOMPARE(value("WaitListQmlModel", "personalSpeakType").toInt(), 1);
+
+        // The first room kept its free mode.
+        enter(first);
+        click(item("roomsetBtn"));
+        QTRY_VERIFY(settings->isVisible());
+        QTRY_VERIFY(in("speakType2"));
+        QVERIFY(checked("speakType2") && !checked("speakType1"));
+        settings->close();
         speak->setProperty("speakType", 1);
     }
 

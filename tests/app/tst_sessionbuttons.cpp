@@ -3,7 +3,7 @@
 // - the picture button: the chosen picture goes out and shows, scaled down
 //   to fit; a cancelled choice or a file that is no picture sends nothing;
 // - the sticker and gift buttons open their choosers, whose choice goes out
-//   and shows as the user's message;
+//   and shows as the user's message; the gift chooser marks the gift chosen;
 // - the menu's "清空聊天记录" empties the conversation, and its session row
 //   shows no last message any more;
 // - a picture message opens in the picture viewer; the peer's avatar answers
@@ -24,6 +24,7 @@
 
 #include "RoadTest.h"
 
+#include <QColor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -182,6 +183,31 @@ private slots:
         QTRY_COMPARE(messages()->rowCount(), before + 1);
         QCOMPARE(messages()->data(messages()->index(before), MsgListModel::MsgType).toInt(), type);
         QCOMPARE(road::messageAt(messages(), before)->property(qPrintable(field)).toString(), value);
+    }
+
+    // The gift chooser marks the chosen gift, and that one only, with the
+    // blue border.
+    void theChosenGiftIsMarked()
+    {
+        press("openGift");
+        QQuickWindow *chooser = shownWindow(QStringLiteral("giftChooser"));
+        QVERIFY(chooser);
+        QVERIFY(QTest::qWaitForWindowExposed(chooser));
+        const auto marked = [chooser] {
+            QList<int> found;
+            for (int index = 0; index < 4; ++index) {
+                QQuickItem *gift = road::itemNamed(chooser->contentItem(), QStringLiteral("gift%1").arg(index));
+                const QObject *border = gift ? gift->property("border").value<QObject *>() : nullptr;
+                if (border && border->property("color").value<QColor>() == QColor(QStringLiteral("#16AEF0")))
+                    found << index;
+            }
+            return found;
+        };
+        for (int chosen : {2, 0}) {
+            click(chooser, QStringLiteral("gift%1").arg(chosen));
+            QCOMPARE(marked(), QList<int>({chosen}));
+        }
+        chooser->close();
     }
 
     void menuClearsTheConversation()

@@ -3,7 +3,7 @@ import "Pushing.js" as Pushing
 
 // What the order logic of a voice dispatch room does when its views call it:
 // a published order is pushed to the talents (the pushing page), ending asks
-// for a reason and then ends it, and a payment in the app coin is taken from the demo balance.
+// for a reason and then ends it, and a payment is taken from the user's wallet.
 QtObject {
     id: table
 
@@ -42,8 +42,19 @@ QtObject {
         gameOrderBillModel.popup()
     }
 
-    // kind: 1 the coin pay window, 8 the chat card's own button.
+    // kind: 1 the coin pay window, which pays in the app coin (one for 100
+    // diamonds); 8 the chat card's own button, which pays in diamonds. The
+    // user's wallet pays, or the payment is refused when it falls short.
     function onPayNow(contractId, bossUid, kind) {
+        var card = normalMsgModel.orderCard(String(contractId))
+        if (!card || card.payStatus === "2")
+            return
+        var price = Number(card.orderPrice)
+        var paid = Number(kind) === 1 ? hostWallet.payCoins(Math.ceil(price / 100)) : hostWallet.pay(price)
+        if (!paid) {
+            hostAnswers.toast(qsTr("余额不足"))
+            return
+        }
         normalMsgModel.markPaid(String(contractId))
         PushVoiceQmlModel.sigContractStatusChanged("2")
     }

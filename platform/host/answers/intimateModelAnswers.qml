@@ -7,9 +7,8 @@ QtObject {
     property string calls: "choose(Cp|Intimate)Model\\.intimateModel"
     property QtObject fake: chooseIntimateModel.intimateModel
 
-    // The invitation's price and the demo account's diamonds.
+    // The invitation's price, paid from the user's wallet.
     readonly property int price: 999
-    property int diamonds: 9999
 
     // The pairs the service offers: the sample pairs of cpIntimateListModel.
     property var _pairs: []
@@ -31,11 +30,10 @@ QtObject {
     }
 
     function bindIntimate(uid, tagId, leftIndex, rightIndex) {
-        if (diamonds < price) {
+        if (!hostWallet.pay(price)) {
             hostAnswers.toast(qsTr("钻石余额不足"))
             return
         }
-        diamonds -= price
         hostAnswers.toast(qsTr("已支付%1钻石，挚友邀请已发送").arg(price))
         _chooser().intimateModel.sigCloseView()
     }

@@ -2,6 +2,7 @@
 
 #include "CallLog.h"
 #include "HostContext.h"
+#include "Wallet.h"
 
 QUORVEL_HOST_FAKE(GuessPreModel, GuessPreModel)
 
@@ -154,7 +155,13 @@ GuessPreModel::GuessPreModel(QObject *parent)
     connect(m_users, &FakeRowsModel::countChanged, this, &GuessPreModel::recountUsers);
     connect(m_gifts, &QAbstractItemModel::dataChanged, this, &GuessPreModel::recountGifts);
     connect(m_gifts, &FakeRowsModel::countChanged, this, &GuessPreModel::recountGifts);
+    connect(Wallet::instance(), &Wallet::diamondsChanged, this, &GuessPreModel::InvitorDiamondsChanged);
     resetSample();
+}
+
+double GuessPreModel::invitorDiamonds() const
+{
+    return Wallet::instance()->diamonds();
 }
 
 void GuessPreModel::resetSample()
@@ -168,7 +175,6 @@ void GuessPreModel::resetSample()
     m_addable->setRows({addable(QStringLiteral("30003"), QStringLiteral("夏至"), QStringLiteral("qrc:/host/sample/avatar.png"), 0, false),
                         addable(QStringLiteral("30004"), QStringLiteral("远山"), QStringLiteral("qrc:/host/sample/user_star.png"), 1, true)});
     setProperty("giftSwitch", false);
-    setProperty("InvitorDiamonds", 1314);
     setProperty("countDown", 15);
     setProperty("invitorAvator", QStringLiteral("qrc:/host/sample/avatar.png"));
     setProperty("invitorName", QStringLiteral("晚风"));

@@ -70,9 +70,10 @@ class GuessPreModel : public QObject
     Q_PROPERTY(bool allCheck MEMBER m_allCheck NOTIFY allCheckChanged)
     // The reward for first place is switched on.
     Q_PROPERTY(bool giftSwitch MEMBER m_giftSwitch NOTIFY giftSwitchChanged)
-    // Diamonds of the chosen reward, and the inviter's balance.
+    // Diamonds of the chosen reward, and the inviter's (the user's) balance,
+    // the one the wallet keeps.
     Q_PROPERTY(double chooseRewardValue MEMBER m_chooseRewardValue NOTIFY chooseRewardValueChanged)
-    Q_PROPERTY(double InvitorDiamonds MEMBER m_invitorDiamonds NOTIFY InvitorDiamondsChanged)
+    Q_PROPERTY(double InvitorDiamonds READ invitorDiamonds NOTIFY InvitorDiamondsChanged)
     Q_PROPERTY(int chooseGiftCount MEMBER m_chooseGiftCount NOTIFY chooseGiftCountChanged)
     // Seconds until the invitee's window folds away; below 0 when none runs.
     Q_PROPERTY(int countDown MEMBER m_countDown NOTIFY countDownChanged)
@@ -93,6 +94,7 @@ public:
     QObject *inviteUserList() const { return m_users; }
     QObject *inviteGiftList() const { return m_gifts; }
     QObject *inviteAddList() const { return m_addable; }
+    double invitorDiamonds() const;
 
     Q_INVOKABLE void allchoose();
     Q_INVOKABLE void giftSwitchChange();
@@ -136,7 +138,6 @@ private:
     bool m_allCheck = false;
     bool m_giftSwitch = false;
     double m_chooseRewardValue = 0;
-    double m_invitorDiamonds = 0;
     int m_chooseGiftCount = 0;
     int m_countDown = -1;
     QString m_invitorAvator;

@@ -1,6 +1,7 @@
 #include "RoomCardRows.h"
 
 #include "CallLog.h"
+#include "Wallet.h"
 
 #include <QQmlEngine>
 
@@ -44,17 +45,30 @@ void CardRowData::chatToBoss(const QVariant &uid, const QVariant &accid, const Q
 
 namespace {
 
+// The card's balances as the wallet holds them now.
+void followWallet(CardRowData *pay)
+{
+    const Wallet *wallet = Wallet::instance();
+    const int price = pay->orderPrice.toInt();
+    pay->diamondBalance = QString::number(wallet->diamonds());
+    pay->zvBalance = QString::number(wallet->coins());
+    pay->balanceStatus = wallet->covers(price) ? QStringLiteral("1")
+                         : wallet->coins() * Wallet::kDiamondsPerCoin >= price ? QStringLiteral("2")
+                                                                                : QStringLiteral("0");
+    emit pay->balanceChanged();
+}
+
 // The boss's confirmation of two talents' order, 240 diamonds.
-CardRowData *bossPayCard(RoomMsgListModel *model, const QString &contractId, const QString &balanceStatus)
+CardRowData *bossPayCard(RoomMsgListModel *model, const QString &contractId)
 {
     auto *pay = kept(new CardRowData(model->name(), model));
     pay->contractId = contractId;
     pay->payStatus = QStringLiteral("1");
-    pay->balanceStatus = balanceStatus;
     pay->bossUid = QStringLiteral("20002");
     pay->orderPrice = QStringLiteral("240");
-    pay->zvBalance = QStringLiteral("500");
-    pay->diamondBalance = QStringLiteral("1200");
+    followWallet(pay);
+    QObject::connect(Wallet::instance(), &Wallet::diamondsChanged, pay, [pay] { followWallet(pay); });
+    QObject::connect(Wallet::instance(), &Wallet::coinsChanged, pay, [pay] { followWallet(pay); });
     auto *talents = kept(new FakeRowsModel({QStringLiteral("uid"), QStringLiteral("avatar"), QStringLiteral("nickname"),
                                             QStringLiteral("categoryLabelImg"), QStringLiteral("price")},
                                            pay));
@@ -76,7 +90,17 @@ CardRowData *bossPayCard(RoomMsgListModel *model, const QString &contractId, con
 
 void appendBossPayCard(RoomMsgListModel *model, const QString &contractId)
 {
-    model->appendRow("BossPayMsg", bossPayCard(model, contractId, QStringLiteral("2")));
+    model->appendRow("BossPayMsg", bossPayCard(model, contractId));
+}
+
+CardRowData *bossPayCardOf(const RoomMsgListModel *model, const QString &contractId)
+{
+    for (int row = 0; row < model->rowCount(); ++row) {
+        auto *card = qobject_cast<CardRowData *>(model->itemDataAt(row));
+        if (card && card->contractId == contractId && model->kindAt(row) == QLatin1String("BossPayMsg"))
+            return card;
+    }
+    return nullptr;
 }
 
 bool markCardPaid(RoomMsgListModel *model, const QString &contractId)
@@ -128,6 +152,6 @@ void appendSampleCards(RoomMsgListModel *model)
     tips->songContent = QStringLiteral("《夜空中最亮的星》");
     model->appendRow("OrderSongTips", tips);
 
-    CardRowData *pay = bossPayCard(model, QStringLiteral("C20210001"), QStringLiteral("1"));
+    CardRowData *pay = bossPayCard(model, QStringLiteral("C20210001"));
     model->appendRow("BossPayMsg", pay);
 }

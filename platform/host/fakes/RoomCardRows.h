@@ -35,10 +35,13 @@ class CardRowData : public ChatRowData
     Q_PROPERTY(QString contractId MEMBER contractId CONSTANT)
     // The payment state changes while the card is shown ("2" paid).
     Q_PROPERTY(QString payStatus MEMBER payStatus NOTIFY payStatusChanged)
-    Q_PROPERTY(QString balanceStatus MEMBER balanceStatus CONSTANT)
+    // The balances and what they cover follow the user's wallet: "1" the
+    // diamonds cover the price, "2" they do not but the app coin does, "0"
+    // neither does.
+    Q_PROPERTY(QString balanceStatus MEMBER balanceStatus NOTIFY balanceChanged)
     Q_PROPERTY(QString orderPrice MEMBER orderPrice CONSTANT)
-    Q_PROPERTY(QString zvBalance MEMBER zvBalance CONSTANT)
-    Q_PROPERTY(QString diamondBalance MEMBER diamondBalance CONSTANT)
+    Q_PROPERTY(QString zvBalance MEMBER zvBalance NOTIFY balanceChanged)
+    Q_PROPERTY(QString diamondBalance MEMBER diamondBalance NOTIFY balanceChanged)
     // Rows uid, avatar, nickname, categoryLabelImg, price.
     Q_PROPERTY(QObject *payTalenter MEMBER payTalenter CONSTANT)
 public:
@@ -52,6 +55,7 @@ public:
 
 signals:
     void payStatusChanged();
+    void balanceChanged();
 
 public:
 
@@ -88,9 +92,12 @@ private:
 // One row of each card kind, for the demo's room.
 void appendSampleCards(RoomMsgListModel *model);
 
-// The boss's order confirmation of a dispatch room, waiting for payment in
-// the app coin (balance state "2") with the demo account's balances.
+// The boss's order confirmation of a dispatch room, waiting for payment with
+// the user's balances (Wallet).
 void appendBossPayCard(RoomMsgListModel *model, const QString &contractId);
+
+// The boss-pay card of that contract, or null.
+CardRowData *bossPayCardOf(const RoomMsgListModel *model, const QString &contractId);
 
 // The outside order logic's answer to a payment: the card of that contract
 // is paid. Returns whether the list held it.

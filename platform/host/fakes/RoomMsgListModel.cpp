@@ -269,6 +269,11 @@ bool RoomMsgListModel::markPaid(const QString &contractId)
     return markCardPaid(this, contractId);
 }
 
+QObject *RoomMsgListModel::orderCard(const QString &contractId) const
+{
+    return bossPayCardOf(this, contractId);
+}
+
 QString RoomMsgListModel::kindAt(int row) const
 {
     return row >= 0 && row < m_rows.size() ? QLatin1String(m_rows.at(row).kind) : QString();

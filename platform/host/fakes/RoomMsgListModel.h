@@ -156,6 +156,9 @@ public:
     // For the answer tables: the order logic has taken the payment of that
     // contract, whose boss-pay card (RoomCardRows.h) shows it paid.
     Q_INVOKABLE bool markPaid(const QString &contractId);
+    // That contract's boss-pay card (its order price and payment state), or
+    // null.
+    Q_INVOKABLE QObject *orderCard(const QString &contractId) const;
 
     QString kindAt(int row) const;
     ChatRowData *itemDataAt(int row) const;

@@ -23,7 +23,8 @@ ListModel {
     property int earnStatus: 1
     property string curSpecId: "s2"
     property string operDesc: "立即购买"
-    property string balance: "1280"
+    // The user's one diamond balance.
+    property string balance: String(hostWallet.diamonds)
 
     property string titleOfNew: "恭喜获得新装扮"
     property string explainOfNew: "已放入你的装扮，快去佩戴吧"

@@ -20,10 +20,12 @@ QtObject {
     property string defalutTitle: qsTr("恭喜发财，大吉大利")
     property bool canWorld: Number(diamond) >= 100000
     property bool canFollow: true
+    // The user's diamonds must cover the packet.
     property bool canSend: Number(diamond) >= 1000 && Number(count) >= 1 && Number(count) <= 100
-                           && Number(count) <= Number(diamond)
+                           && Number(count) <= Number(diamond) && Number(diamond) <= hostWallet.diamonds
     property string hostName: "小鹿"
-    property string normalDiamond: "12800"
+    // The user's one diamond balance (noble diamonds are a balance apart).
+    property string normalDiamond: String(hostWallet.diamonds)
     property string nobleDiamond: "3000"
 
     // Start-time choices (one is selected at a time: answers/sendRedPacketConfigAnswers.qml).

@@ -3,7 +3,9 @@ import "qrc:/qml/Common"
 
 // Stands in for the outside room settings window: a column of page names and
 // the page chosen, loaded by its URL (each page binds to its own context
-// object). The privacy page is offered in personal rooms only.
+// object). The privacy page is offered in personal rooms only. The window is
+// the room's: leaving the room closes it, and in the next room it opens on
+// its first page.
 ClassAWindow {
     id: settings
     objectName: "roomSettingsWindow"
@@ -17,6 +19,16 @@ ClassAWindow {
         return list
     }
     property int current: 0
+    property Connections _room: Connections {
+        target: mainView
+        function onChatRoomDestoryed() { settings._leaveRoom() }
+        function onRoomUpdate() { settings._leaveRoom() }
+    }
+
+    function _leaveRoom() {
+        close()
+        current = 0
+    }
 
     windowTitle: qsTr("房间设置")
     titleBarHeight: 44

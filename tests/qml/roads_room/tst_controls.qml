@@ -8,8 +8,8 @@ import "Road.js" as Road
 // (the privacy page in personal rooms, whose friend picker searches by name
 // or number, "包厅"); the team banner (the
 // draw-and-guess tray) opens the game's window; quick reply, the rank pill,
-// the red-packet entry, "混响" and "伴音" say that they are not available
-// here rather than doing nothing.
+// "混响" and "伴音" say that they are not available here rather than doing
+// nothing.
 TestCase {
     id: testCase
 
@@ -140,7 +140,6 @@ TestCase {
         return [
             { tag: "quick reply", control: "quickReplyButton", object: "RoomInputAreaQmlModel", method: "onQuickRepClicked" },
             { tag: "rank pill", control: "rankPage", object: "RankTopThreeQmlModel", method: "onRankClicked" },
-            { tag: "red-packet entry", control: "clickArea", object: "redPacketEntryQmlModel", method: "onRedPacketEntryClicked" },
             { tag: "混响", box: true, control: "row0", object: "RoomToolBarQmlModel", method: "OnMusicBoxClicked" },
             { tag: "伴音", box: true, control: "row2", object: "RoomToolBarQmlModel", method: "OnMusicBoxClicked" }
         ]
@@ -148,8 +147,8 @@ TestCase {
 
     function test_answerLiesOutside(data) {
         var page = createPage()
-        // The rank pill and the red-packet entry are pages of carousels: held
-        // on their first page, so the control is not turned away under the
+        // The rank pill is a page of a carousel: held
+        // on its first page, so the control is not turned away under the
         // pointer however slow the machine.
         Road.allWhere(page, function(o) { return o.timerInterval !== undefined && o.currentIndex !== undefined })
             .forEach(function(carousel) {

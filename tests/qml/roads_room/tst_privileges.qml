@@ -5,7 +5,9 @@ import "Road.js" as Road
 
 // The roads of the room's privileges and packets: the red packet is sent
 // from its window and the room's entry counts it, its countdown and the
-// treasure box's running down while the entries show; the noble barrage flies
+// treasure box's running down while the entry area shows; at 00:00 a packet
+// opens, a click grabs a share of its diamonds and it leaves, as does one
+// left alone once the room has grabbed it up; the noble barrage flies
 // across the seats; a locked noble emoji opens the noble pop-up; the guard
 // medal entry opens the medal choice and the medal chosen is worn; the
 // decorations button ("装扮") opens the user's decorations and one is worn.
@@ -37,6 +39,8 @@ TestCase {
         sendRedPacket.visible = false
         boxEntryQmlModel.visible = false
         hostAnswers.table("redPacketEntryQmlModel")._tickMs = 20
+        hostAnswers.table("redPacketEntryQmlModel")._openSeconds = 30
+        hostWallet.reset()
         nobleLogicHandler.mode = 0
         nobleLogicHandler.noblePopup.visible = false
         nobleLogicHandler.barrage1.playing = false
@@ -79,6 +83,9 @@ TestCase {
         type(Road.visibleNamed(page, "countField"), "10")
         compare(sendRedPacket.diamond, "2000")
         compare(sendRedPacket.count, "10")
+        // It opens three minutes after it is sent.
+        mouseClick(Road.visibleNamed(page, "startTime2"))
+        compare(sendRedPacket.config.get(2).select, true)
         var send = Road.allNamed(Road.visibleNamed(page, "bottomRow"), "sendButton")[0]
         tryVerify(function() { return send.enabled && Road.settled(testCase, send, page) }, 20000)
         mouseClick(send)
@@ -91,6 +98,7 @@ TestCase {
         tryVerify(function() { return (badge = Road.visibleNamed(page, "countBadge")) !== null })
         compare(Road.withText(badge, String(packets + 1)).length, 1)
         compare(Number(sendRedPacket.normalDiamond), balance - 2000)
+        compare(hostWallet.diamonds, balance - 2000)
         // Its countdown runs.
         // (The boss seat and the radio template have countdowns of their own.)
         var countDown = Road.allNamed(page, "countDown").filter(function(text) {
@@ -102,11 +110,13 @@ TestCase {
         tryVerify(function() { return countDown.text < before }, 10000)
     }
 
-    // The entries' countdowns run out: the packets open (the bubble saying
-    // so just before), the treasure box opens.
+    // The entries' countdowns run while the entry area shows, a red packet
+    // or not: the red packet opens for grabbing (the bubble saying so just
+    // before), the treasure box opens.
     function test_entryCountdownsRunOut_data() {
-        return [{ tag: "red packet", object: redPacketEntryQmlModel, property: "countDown" },
-                { tag: "treasure box", object: TreasureEntryQmlModel, property: "countText" }]
+        return [{ tag: "red packet", object: redPacketEntryQmlModel, property: "countDown", packet: true, end: "开抢" },
+                { tag: "treasure box, no red packet", object: TreasureEntryQmlModel, property: "countText",
+                  packet: false, end: "00:00" }]
     }
 
     function test_entryCountdownsRunOut(data) {
@@ -115,22 +125,130 @@ TestCase {
                                        + "function onBubbleVisibleChanged() { if (redPacketEntryQmlModel.bubbleVisible) ++count } "
                                        + "property int count: 0 }", testCase)
         TreasureEntryQmlModel.opened = false
-        redPacketEntryQmlModel.visible = true
+        redPacketEntryQmlModel.visible = data.packet
         redPacketEntryQmlModel.countDown = ""
         TreasureEntryQmlModel.countText = ""
         data.object[data.property] = "00:12"
-        createPage()
+        var page = createPage()
         boxEntryQmlModel.visible = true
-        tryCompare(data.object, data.property, "00:00", 10000)
+        tryCompare(data.object, data.property, data.end, 10000)
         if (data.object === TreasureEntryQmlModel) {
             compare(TreasureEntryQmlModel.opened, true)
         } else {
             verify(watch.count > 0)
             compare(redPacketEntryQmlModel.bubbleVisible, false)
+            // The entry shows it open.
+            tryVerify(function() {
+                return Road.allNamed(page, "countDown").some(function(text) { return text.text === "开抢" && Road.shown(text) })
+            })
         }
         watch.destroy()
         TreasureEntryQmlModel.countText = "04:30"
         TreasureEntryQmlModel.opened = false
+        redPacketEntryQmlModel.visible = true
+        redPacketEntryQmlModel.packetCount = 2
+        redPacketEntryQmlModel.countDown = "02:59"
+    }
+
+    // Sends a packet of 2000 diamonds in 10 shares from the send window, to
+    // open at the start time of that index.
+    function sendPacket(page, startTime) {
+        click(page, "redPacketButton")
+        var amount = null
+        tryVerify(function() { return Road.settled(testCase, amount = Road.visibleNamed(page, "diamondField"), page) }, 20000)
+        type(amount, "2000")
+        type(Road.visibleNamed(page, "countField"), "10")
+        mouseClick(Road.visibleNamed(page, "startTime" + startTime))
+        var send = Road.allNamed(Road.visibleNamed(page, "bottomRow"), "sendButton")[0]
+        tryVerify(function() { return send.enabled && Road.settled(testCase, send, page) }, 20000)
+        mouseClick(send)
+        compare(sendRedPacket.visible, false)
+    }
+
+    // The red-packet entry's picture, ready for a click (the carousel held
+    // on its first page, the red packet's, so it does not turn away).
+    function packetPicture(page) {
+        Road.allWhere(page, function(o) { return o.timerInterval !== undefined && o.currentIndex !== undefined })
+            .forEach(function(carousel) {
+                carousel.timerInterval = 3600000
+                carousel.currentIndex = 0
+            })
+        var area = null
+        tryVerify(function() {
+            return Road.settled(testCase, area = Road.allNamed(page, "clickArea").filter(function(a) {
+                return Road.shown(a) && Road.allNamed(a.parent.parent, "countBadge").length > 0
+            })[0], page)
+        }, 20000, "the red-packet entry")
+        return area
+    }
+
+    // A packet sent to open at once: a click grabs a share of its diamonds,
+    // the balance rises by it, and the packet leaves; with none left the
+    // entry hides. A packet still counting down cannot be grabbed yet.
+    function test_anOpenPacketIsGrabbed() {
+        redPacketEntryQmlModel.visible = false
+        redPacketEntryQmlModel.packetCount = 0
+        redPacketEntryQmlModel.countDown = ""
+        var page = createPage()
+        sendPacket(page, 1)
+        compare(redPacketEntryQmlModel.packetCount, 1)
+        compare(redPacketEntryQmlModel.countDown, "01:00")
+        var picture = packetPicture(page)
+        mouseClick(picture)
+        compare(fakeCallLog.countOf("redPacketEntryQmlModel", "onRedPacketEntryClicked"), 1)
+        compare(toasts.count, 1)
+        compare(toasts.signalArguments[0][0], "红包还没开抢，请稍候")
+        compare(redPacketEntryQmlModel.packetCount, 1)
+
+        // A second one, to open at once, waits behind the first.
+        sendPacket(page, 0)
+        compare(redPacketEntryQmlModel.packetCount, 2)
+        compare(hostWallet.diamonds, 12800 - 4000)
+        redPacketEntryQmlModel.countDown = "00:02"
+        tryCompare(redPacketEntryQmlModel, "countDown", "开抢", 10000)
+        var before = hostWallet.diamonds
+        mouseClick(packetPicture(page))
+        compare(toasts.count, 2)
+        var grabbed = /^抢到(\d+)钻石$/.exec(toasts.signalArguments[1][0])
+        verify(grabbed !== null, toasts.signalArguments[1][0])
+        var share = Number(grabbed[1])
+        verify(share >= 1 && share <= 2000, share)
+        compare(hostWallet.diamonds, before + share)
+        compare(Number(sendRedPacket.normalDiamond), before + share)
+        // The next one, chosen to open at once, is open in its turn.
+        compare(redPacketEntryQmlModel.packetCount, 1)
+        compare(redPacketEntryQmlModel.countDown, "开抢")
+        mouseClick(packetPicture(page))
+        compare(toasts.count, 3)
+        verify(/^抢到\d+钻石$/.test(toasts.signalArguments[2][0]), toasts.signalArguments[2][0])
+        compare(redPacketEntryQmlModel.packetCount, 0)
+        compare(redPacketEntryQmlModel.visible, false)
+        tryVerify(function() { return Road.visibleNamed(page, "countBadge") === null })
+        redPacketEntryQmlModel.visible = true
+        redPacketEntryQmlModel.packetCount = 2
+        redPacketEntryQmlModel.countDown = "02:59"
+    }
+
+    // A packet the user leaves alone is grabbed up by the room: it leaves the
+    // entry, and the next one counts down.
+    function test_anOpenPacketLeftAloneLeaves() {
+        hostAnswers.table("redPacketEntryQmlModel")._openSeconds = 5
+        redPacketEntryQmlModel.visible = true
+        redPacketEntryQmlModel.packetCount = 2
+        redPacketEntryQmlModel.countDown = "00:02"
+        createPage()
+        boxEntryQmlModel.visible = true
+        tryCompare(redPacketEntryQmlModel, "countDown", "开抢", 10000)
+        tryCompare(redPacketEntryQmlModel, "packetCount", 1, 10000)
+        verify(/^0[23]:\d\d$/.test(redPacketEntryQmlModel.countDown), redPacketEntryQmlModel.countDown)
+        compare(redPacketEntryQmlModel.visible, true)
+        redPacketEntryQmlModel.countDown = "00:01"
+        tryCompare(redPacketEntryQmlModel, "packetCount", 0, 10000)
+        compare(redPacketEntryQmlModel.visible, false)
+        compare(toasts.count, 0)
+        compare(hostWallet.diamonds, 12800)
+        redPacketEntryQmlModel.visible = true
+        redPacketEntryQmlModel.packetCount = 2
         redPacketEntryQmlModel.countDown = "02:59"
     }
 

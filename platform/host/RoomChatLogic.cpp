@@ -471,6 +471,7 @@ ChatUser RoomChatLogic::dressedSelf() const
     const RoomKinds::Worn worn = RoomKinds::wornBy(m_context);
     user.bubble = worn.bubble;
     user.pendant = worn.pendant;
+    user.pendantId = worn.pendantId;
     return user;
 }
 

@@ -210,8 +210,11 @@ Worn wornBy(QQmlContext *context)
             continue;
         const bool bubble = decorations->data(at, roleOf("pendantTypeDesc")).toString() == QStringLiteral("聊天气泡");
         QString &picture = bubble ? worn.bubble : worn.pendant;
-        if (picture.isEmpty())
-            picture = decorations->data(at, roleOf("pendantImg")).toString();
+        if (!picture.isEmpty())
+            continue;
+        picture = decorations->data(at, roleOf("pendantImg")).toString();
+        if (!bubble)
+            worn.pendantId = decorations->data(at, roleOf("pendantId")).toString();
     }
     return worn;
 }

@@ -39,6 +39,7 @@ QString backgroundOf(const QVariantMap &room);
 struct Worn {
     QString bubble;
     QString pendant;
+    QString pendantId;
 };
 Worn wornBy(QQmlContext *context);
 

@@ -658,6 +658,89 @@ private slots:
         }
     }
 
+    // The title bar and the online tab count the room's users as its card
+    // does; a room whose count is behind counts at least the user and the
+    // others on its seats.
+    void onlineCountIsTheRooms_data()
+    {
+        QTest::addColumn<QVariantMap>("room");
+        QTest::addColumn<int>("online");
+        QTest::newRow("voice room") << RoomRowsModel::sampleRoom(QStringLiteral("20210002")) << 512;
+        QTest::newRow("radio room") << RoomRowsModel::sampleRoom(kDemoRoom) << 268;
+        // Entered from the order hall (-1: the user and the dispatch room's
+        // seated users).
+        QTest::newRow("a count behind its seats")
+                << QVariantMap{{QStringLiteral("roomId"), QStringLiteral("20219001")},
+                               {QStringLiteral("roomTitle"), QStringLiteral("派单测试厅")},
+                               {QStringLiteral("roomCover"), QStringLiteral("qrc:/host/sample/room_game.png")},
+                               {QStringLiteral("onlineCount"), 1},
+                               {QStringLiteral("dispatch"), true}}
+                << -1;
+    }
+
+    void onlineCountIsTheRooms()
+    {
+        QFETCH(QVariantMap, room);
+        QFETCH(int, online);
+        const QString roomId = room.value(QStringLiteral("roomId")).toString();
+        if (roomId == m_room->roomId() && m_room->isEntered())
+            enter(QStringLiteral("20210005"));
+        if (RoomRowsModel::sampleRoom(roomId).isEmpty()) {
+            QSignalSpy entered(m_room, &RoomChatLogic::entered);
+            QVERIFY(QMetaObject::invokeMethod(contextObject("hostAnswers"), "enterRoom", Q_ARG(QVariantMap, room)));
+            QTRY_COMPARE_WITH_TIMEOUT(entered.count(), 1, 20000);
+        } else {
+            enter(roomId);
+        }
+        if (online < 0) {
+            online = 1;
+            const QString me = value("mainView", "userName").toString();
+            for (QObject *seat : seats())
+                online += seat->property("seatState").toInt() == 1 && seat->property("seatNick").toString() != me;
+            QVERIFY(online > 1);
+        }
+        QCOMPARE(value("RoomTitileBarQmlModel", "onlineCount").toInt(), online);
+        QCOMPARE(value("RoomTitileBarQmlModel", "onlineNum").toInt(), online);
+        QTRY_COMPARE(textOf(item("onlineCount")), QStringLiteral("在线: %1").arg(online));
+    }
+
+    // A click on the nickname pendant of the user's own message opens the
+    // detail of the pendant they wear; a right click on its chat bubble, the
+    // bubble's.
+    void decorationDetailIsTheOneWorn()
+    {
+        enter(QStringLiteral("20210003"));
+        call("userDecorateModel", "usePendant", {QStringLiteral("p1002")});
+        call("userDecorateModel", "usePendant", {QStringLiteral("p1001")});
+        auto *feed = qobject_cast<RoomMsgListModel *>(contextObject("normalMsgModel"));
+        const int before = feed->rowCount();
+        call("RoomInputAreaQmlModel", "sendMsg", {QStringLiteral("看看我的头饰")});
+        QTRY_COMPARE_WITH_TIMEOUT(feed->rowCount(), before + 1, 15000);
+        QObject *detail = contextObject("pendantDetail");
+        QSignalSpy shown(detail, SIGNAL(popup()));
+        const auto clickPendant = [](QObject *user) {
+            QVERIFY(QMetaObject::invokeMethod(user, "onNicknameTaillightClick",
+                                              Q_ARG(QVariant, user->property("uid")),
+                                              Q_ARG(QVariant, user->property("nickLightId")),
+                                              Q_ARG(QVariant, user->property("nickName"))));
+        };
+
+        QObject *mine = feed->itemDataAt(before)->userInfo;
+        clickPendant(mine);
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(detail->property("pendantName").toString(), QStringLiteral("星河头饰"));
+        QCOMPARE(detail->property("pendantImg").toString(), mine->property("nicknameTaillight").toString());
+        QCOMPARE(detail->property("nickname").toString(), value("mainView", "userName").toString());
+        QCOMPARE(detail->property("userOwnerStatus").toInt(), 1);
+        QCOMPARE(detail->property("isBubble").toBool(), false);
+
+        QVERIFY(QMetaObject::invokeMethod(mine, "onBubbleImgClick"));
+        QCOMPARE(shown.count(), 2);
+        QCOMPARE(detail->property("pendantName").toString(), QStringLiteral("月光气泡"));
+        QCOMPARE(detail->property("pendantImg").toString(), mine->property("msgBubbleImg").toString());
+        QCOMPARE(detail->property("isBubble").toBool(), true);
+    }
+
     // A taken seat's and an online user's card lie outside the client: a
     // click says so.
     void userCardsAnswerWithTheToast()

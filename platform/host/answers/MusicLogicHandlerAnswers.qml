@@ -14,6 +14,14 @@ QtObject {
     property int _tickMs: 1000
     property int _stepMs: 1000
 
+    // Each song's lyric lines; the lyrics shown are the playing song's.
+    property var _lyrics: ({
+        "m1": ["故事的小黄花", "从出生那年就飘着", "童年的荡秋千", "随记忆一直晃到现在"],
+        "m2": ["窗外的夜色慢慢沉下来", "街灯一盏一盏亮起", "琴声从楼上轻轻落下", "像一封没寄出的信"],
+        "m3": ["背上行囊走过很远的路", "风吹过山也吹过我", "回头看来时的脚印", "都成了平凡的样子"],
+        "m4": ["稻田在风里轻轻摇晃", "蝉声把夏天拉得很长", "回家的小路弯弯", "炊烟升起在村口"]
+    })
+
     property Timer _clock: Timer {
         interval: table._tickMs
         repeat: true
@@ -87,6 +95,10 @@ QtObject {
         MusicLogicHandler.currentMusicSinger = parts[0]
         MusicLogicHandler.position = 0
         MusicLogicHandler.currentLyricIndex = 0
+        MusicLogicHandler.lyricModel.clear()
+        var lines = _lyrics[musicId] || []
+        for (var i = 0; i < lines.length; ++i)
+            MusicLogicHandler.lyricModel.append({ "Content": lines[i] })
         MusicLogicHandler.duration = 200000
         MusicLogicHandler.playing = true
         MusicLogicHandler.musicState = 1

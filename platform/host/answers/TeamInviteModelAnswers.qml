@@ -28,6 +28,12 @@ QtObject {
         for (var i = 1; i < TeamInviteModel.total; ++i)
             MemberListModel.memberList.append({ avatar: "qrc:/resource/common/loading.apng", waiting: true,
                                                 nickname: qsTr("等待加入"), txtclr: "#FFA2A3A5", invitor: false })
+        // Nobody of the room is invited to the new team or has joined it yet.
+        for (var u = 0; u < SearchOnlineListMode.users.length; ++u) {
+            SearchOnlineListMode.users[u].joined = false
+            SearchOnlineListMode.users[u].invited = false
+        }
+        SearchOnlineListMode.fill("")
     }
 
     function _countDesc() {
@@ -72,13 +78,17 @@ QtObject {
         hostAnswers.after(_joinAfter, function() {
             if (!TeamInviteModel.grouping)
                 return
-            for (var row = 0; row < MemberListModel.memberList.count; ++row) {
-                if (MemberListModel.memberList.get(row).waiting) {
-                    MemberListModel.memberList.set(row, { avatar: user.avatar, waiting: false, nickname: user.nickname,
-                                                          txtclr: "#FFFFFFFF", invitor: false })
-                    break
-                }
+            // A full team takes no one more.
+            var slot = -1
+            for (var row = 0; row < MemberListModel.memberList.count && slot < 0; ++row) {
+                if (MemberListModel.memberList.get(row).waiting)
+                    slot = row
             }
+            if (slot < 0)
+                return
+            MemberListModel.memberList.set(slot, { avatar: user.avatar, waiting: false, nickname: user.nickname,
+                                                   txtclr: "#FFFFFFFF", invitor: false })
+            user.joined = true
             for (var j = 0; j < SearchOnlineListMode.onlineList.count; ++j) {
                 if (SearchOnlineListMode.onlineList.get(j).uid === uid)
                     SearchOnlineListMode.onlineList.setProperty(j, "joined", true)

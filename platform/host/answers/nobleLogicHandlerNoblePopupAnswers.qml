@@ -10,8 +10,16 @@ QtObject {
         nobleLogicHandler.noblePopup.visible = true
     }
 
-    // Opening or renewing the rank is a payment, outside the client.
+    // "开通贵族" opens the rank, "续费贵族" renews a rank run out: the user
+    // holds it, and the emojis only nobles use open at once.
     function onBtnClicked() {
-        hostAnswers.unavailable()
+        var popup = nobleLogicHandler.noblePopup
+        var renewed = popup.overdue
+        popup.overdue = false
+        nobleLogicHandler.isNoble = true
+        var ids = emojisItemModel.unlock(5)
+        for (var i = 0; i < ids.length; ++i)
+            emojiModel.sigBuySuccess(ids[i])
+        hostAnswers.toast(renewed ? qsTr("续费贵族成功") : qsTr("开通贵族成功"))
     }
 }

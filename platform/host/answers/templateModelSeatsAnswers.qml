@@ -13,11 +13,15 @@ QtObject {
     }
 
     // An empty seat takes the user; a taken or locked seat opens the user's
-    // card or the seat's menu, which lie outside the client.
+    // card or the seat's menu, which lie outside the client (a radio room's
+    // guard seats excepted).
     function onSeatClicked(x, y) {
         var index = _index()
         // The blind-date host publishing a guest's choice.
         if (hostAnswers.table("BlindDateFlow")._publish(index))
+            return
+        // A radio room's guard seat is for the host's guards.
+        if (hostAnswers.table("guardRankEntry")._guardSeatClicked(index))
             return
         if (templateModel.seatModels[index].seatState === 0)
             Seating.takeSeat(index)

@@ -20,7 +20,8 @@ const ChatUser kFan{QStringLiteral("20002"), QStringLiteral("星星不眨眼"), 
                      {QStringLiteral("iconUrl"), QStringLiteral("qrc:/host/sample/guard_tag.png")},
                      {QStringLiteral("level"), 5}},
                     {},
-                    {}};
+                    QStringLiteral("qrc:/host/sample/guard_tag.png"),
+                    QStringLiteral("p1004")};
 const ChatUser kGuest{QStringLiteral("20003"), QStringLiteral("路过的风"), QStringLiteral("qrc:/host/sample/avatar.png"),
                       QStringLiteral("#FFA2A3A5"), {}, {}, {}};
 
@@ -79,6 +80,7 @@ ChatUserData::ChatUserData(const QString &owner, const ChatUser &user, QObject *
     , nickName(user.nickName)
     , nickNameColor(user.nickNameColor)
     , nicknameTaillight(user.pendant)
+    , nickLightId(user.pendantId)
     , guardTagModel(user.guardTag)
     , msgBubbleImg(user.bubble)
     , noBubbleImg(user.bubble.isEmpty())

@@ -21,6 +21,8 @@ struct ChatUser {
     // The chat bubble and the pendant worn (pictures; none when empty).
     QString bubble;
     QString pendant;
+    // The pendant's decoration id (the header's `nickLightId`).
+    QString pendantId = QString();
 };
 
 // The sender's header of a row (`itemData.userInfo`). Its actions are

@@ -3,8 +3,9 @@ import QtTest 1.12
 import "Road.js" as Road
 
 // The decoration detail road: a click on a nickname pendant in the chat
-// feed, or a right click on a chat bubble, opens the decoration's detail
-// (held by the main view); its price plans choose, buying is outside.
+// feed opens that decoration's detail (held by the main view); its price
+// plans choose, buying is outside. (The user's own pendant and bubble, on
+// their own messages: tests/app/tst_roomkinds.)
 Item {
     id: scene
     width: 1280
@@ -42,24 +43,35 @@ Item {
             pendantDetail.curSpecId = "s2"
         }
 
-        // A feed row's header reports these clicks under its list's name.
-        function test_rowClicksOpenTheDetail_data() {
-            return [
-                { tag: "nickname pendant", list: "normalMsgModel", method: "onNicknameTaillightClick",
-                  args: ["20002", "light1", "星星不眨眼"], bubble: false },
-                { tag: "chat bubble", list: "historyMsgModel", method: "onBubbleImgClick", args: [], bubble: true }
-            ]
+        // The header of the first row of the room's feed whose sender wears
+        // a nickname pendant (as the row's view reads it).
+        function pendantWearer() {
+            var itemData = Qt.UserRole + 2
+            for (var row = 0; row < normalMsgModel.rowCount(); ++row) {
+                var data = normalMsgModel.data(normalMsgModel.index(row, 0), itemData)
+                if (data && data.userInfo && data.userInfo.nicknameTaillight !== "")
+                    return data.userInfo
+            }
+            return null
         }
 
-        function test_rowClicksOpenTheDetail(data) {
+        // A click on a fan's nickname pendant opens that decoration's detail,
+        // with the fan's name; its plans choose, buying is outside.
+        function test_pendantClickOpensItsDetail() {
             var view = createView()
             // The detail window is made when it is first asked for.
             var detail = detailWindow(view)
             verify(detail === undefined || !detail.visible)
-            fakeCallLog.record(data.list, data.method, data.args)
+            var fan = pendantWearer()
+            verify(fan !== null)
+            fan.onNicknameTaillightClick(fan.uid, fan.nickLightId, fan.nickName)
             tryVerify(function() { return (detail = detailWindow(view)) !== undefined })
             tryCompare(detail, "visible", true)
-            compare(pendantDetail.isBubble, data.bubble)
+            compare(pendantDetail.isBubble, false)
+            compare(pendantDetail.pendantImg, fan.nicknameTaillight)
+            compare(pendantDetail.nickname, fan.nickName)
+            compare(pendantDetail.pendantName, "樱花头饰")
+            compare(Road.withText(detail.contentItem, "樱花头饰").length, 1)
             // Choosing a plan; buying is a payment, outside the client.
             var plan = null
             tryVerify(function() { return Road.settled(testCase, plan = Road.visibleNamed(detail.contentItem, "plan0"),

@@ -8,7 +8,9 @@ import "Road.js" as Road
 // treasure box's running down while the entry area shows; at 00:00 a packet
 // opens, a click grabs a share of its diamonds and it leaves, as does one
 // left alone once the room has grabbed it up; the noble barrage flies
-// across the seats; a locked noble emoji opens the noble pop-up; the guard
+// across the seats, each one using up one of the barrages left; a locked
+// noble emoji opens the noble pop-up, whose button opens or renews the rank;
+// the guard group entry opens the host's guards; the guard
 // medal entry opens the medal choice and the medal chosen is worn; the
 // decorations button ("装扮") opens the user's decorations and one is worn.
 TestCase {
@@ -32,9 +34,16 @@ TestCase {
         signalName: "showToast"
     }
 
+    SignalSpy {
+        id: buys
+        target: emojiModel
+        signalName: "sigBuySuccess"
+    }
+
     function init() {
         fakeCallLog.clear()
         toasts.clear()
+        buys.clear()
         mainView.chatRoomVisible = true
         sendRedPacket.visible = false
         boxEntryQmlModel.visible = false
@@ -45,6 +54,8 @@ TestCase {
         nobleLogicHandler.noblePopup.visible = false
         nobleLogicHandler.barrage1.playing = false
         nobleLogicHandler.barrage2.playing = false
+        nobleLogicHandler.barrageAmount = "剩余3条"
+        hostAnswers.table("RoomInputAreaQmlModel")._barragesLeft = 3
     }
 
     function createPage() {
@@ -267,6 +278,37 @@ TestCase {
         compare(Road.allNamed(lane, "content")[0].text, "hi")
     }
 
+    // Each barrage sent uses one of those left (the badges count down);
+    // with none left a message flies no more and the user is told.
+    function test_barragesLeftCountDown() {
+        var page = createPage()
+        click(page, "msgModeButton")
+        click(page, "modeRow1")
+        var badge = Road.allNamed(page, "barrageBadge")[0]
+        tryVerify(function() { return Road.shown(badge) })
+        compare(Road.withText(badge, "剩余3条").length, 1)
+        var field = null
+        tryVerify(function() { return Road.settled(testCase, field = Road.visibleNamed(page, "inputEdit"), page) }, 20000)
+        var lanes = [nobleLogicHandler.barrage1, nobleLogicHandler.barrage2]
+        for (var left = 2; left >= 0; --left) {
+            type(field, "hi" + left)
+            keyClick(Qt.Key_Return)
+            tryVerify(function() { return lanes.some(function(l) { return l.playing && l.content === "hi" + left }) })
+            compare(nobleLogicHandler.barrageAmount, "剩余" + left + "条")
+            compare(Road.withText(badge, "剩余" + left + "条").length, 1)
+            lanes.forEach(function(l) { l.playing = false })
+            // The room logic reports the message sent (the field empties).
+            RoomInputAreaQmlModel.sigMsgSended()
+        }
+        compare(toasts.count, 0)
+        type(field, "more")
+        keyClick(Qt.Key_Return)
+        compare(fakeCallLog.lastArgs("RoomInputAreaQmlModel", "sendMsg"), ["more"])
+        verify(lanes.every(function(l) { return !l.playing }))
+        compare(nobleLogicHandler.barrageAmount, "剩余0条")
+        compare(toasts.count, 1)
+    }
+
     function test_lockedNobleEmojiOpensTheNoblePopup() {
         var page = createPage()
         click(page, "emojiButton")
@@ -296,9 +338,35 @@ TestCase {
         verify(popup !== null)
         var window = Road.allWhere(page, function(o) { return o.isOverdue !== undefined && o.visibility !== undefined })[0]
         tryCompare(window, "visible", true)
-        // Opening the rank is a payment, outside the client.
+        // Opening the rank: the user holds it and the noble emojis open.
+        nobleLogicHandler.isNoble = false
         mouseClick(popup)
+        compare(fakeCallLog.countOf("nobleLogicHandler.noblePopup", "onBtnClicked"), 1)
+        compare(nobleLogicHandler.isNoble, true)
         compare(toasts.count, 1)
+        compare(toasts.signalArguments[0][0], "开通贵族成功")
+        // The noble emoji (unlock type 5) opens.
+        compare(buys.count, 1)
+        compare(Number(buys.signalArguments[0][0]), 16)
+        window.close()
+    }
+
+    // "续费贵族" on a rank run out renews it: the pop-up no longer offers a
+    // renewal.
+    function test_noblePopupRenews() {
+        var page = createPage()
+        nobleLogicHandler.noblePopup.overdue = true
+        nobleLogicHandler.noblePopup.requestPopup(4)
+        var window = Road.allWhere(page, function(o) { return o.isOverdue !== undefined && o.visibility !== undefined })[0]
+        tryCompare(window, "visible", true)
+        var button = Road.allNamed(page, "nobleButton")[0]
+        tryVerify(function() { return Road.settled(testCase, button, window.contentItem) }, 20000)
+        verify(Road.withText(button, "续费贵族").length > 0)
+        mouseClick(button)
+        compare(nobleLogicHandler.noblePopup.overdue, false)
+        compare(toasts.signalArguments[0][0], "续费贵族成功")
+        verify(Road.withText(button, "开通贵族").length > 0)
+        window.close()
     }
 
     function test_guardMedalChoice() {
@@ -331,11 +399,22 @@ TestCase {
         form.close()
     }
 
-    function test_guardGroupEntryIsNotSilent() {
+    // "Ta的守护团" opens the host's guard group: its size as the entry says
+    // and its guards, the user among them.
+    function test_guardGroupOpens() {
         var page = createPage()
         click(page, "guardRankEntry")
         compare(fakeCallLog.countOf("guardRankEntry", "openGuardRank"), 1)
-        compare(toasts.count, 1)
+        var group = hostAnswers.window("GuardRankWindow")
+        verify(group !== null)
+        tryCompare(group, "visible", true)
+        compare(group.title, "Ta的守护团")
+        compare(Road.allNamed(group.contentItem, "guardCount")[0].text, guardRankEntry.guardDesc + " 位守护")
+        var names = Road.allNamed(group.contentItem, "guardName").map(function(label) { return label.text })
+        verify(names.length > 1, names)
+        verify(names.indexOf(mainView.userName) >= 0, names)
+        compare(toasts.count, 0)
+        group.close()
     }
 
     function test_decorationsAreWorn() {

@@ -6,7 +6,8 @@ import "Road.js" as Road
 // The seat roads: a click on an empty seat, "上麦" and "上老板位" seat the
 // user and the seat shows them (the up-seat buttons give way to "下麦",
 // the seat shows the user's muted microphone); "下麦" gives the seat back; a
-// taken seat's card lies outside the client and says so.
+// taken seat's card lies outside the client and says so; the radio room's
+// locked guard seat takes the host's guards only.
 TestCase {
     id: testCase
 
@@ -140,6 +141,46 @@ TestCase {
         compare(toasts.count, 1)
         compare(toasts.signalArguments[0][0], "该功能在此处不可用")
         compare(templateModel.seatModels[0].seatNick, seats[0].seatNick)
+    }
+
+    // The second guard seat (3) is locked; the sample user guards the host
+    // on the host seat (their medal of that host).
+    function test_guardSeatIsTheGuards_data() {
+        return [{ tag: "a guard of the host", guard: true },
+                { tag: "no guard of the host", guard: false }]
+    }
+
+    function test_guardSeatIsTheGuards(data) {
+        var medals = guardLogicHandler.guardTagList
+        var hostMedal = -1
+        for (var i = 0; i < medals.count; ++i) {
+            if (medals.get(i).isCurrentHostTag)
+                hostMedal = i
+        }
+        verify(hostMedal >= 0)
+        if (!data.guard)
+            medals.setProperty(hostMedal, "isCurrentHostTag", false)
+        var page = createPage()
+        var seat = seatView(page, 3)
+        verify(seat !== null)
+        compare(templateModel.seatModels[3].seatState, 2)
+        tryVerify(function() { return Road.settled(testCase, seat, page) }, 20000)
+        mouseClick(seat)
+        medals.setProperty(hostMedal, "isCurrentHostTag", true)
+        compare(fakeCallLog.countOf("templateModel.seatModels[3]", "onSeatClicked"), 1)
+        if (data.guard) {
+            compare(templateModel.seatModels[3].seatState, 1)
+            compare(seatName(page, 3), mainView.userName)
+            compare(toasts.count, 0)
+            var down = null
+            tryVerify(function() { return Road.settled(testCase, down = Road.visibleWithText(page, "下麦"), page) }, 20000)
+            mouseClick(down)
+            compare(templateModel.seatModels[3].seatState, 0)
+        } else {
+            compare(templateModel.seatModels[3].seatState, 2)
+            compare(toasts.count, 1)
+            compare(toasts.signalArguments[0][0], "守护主播才可坐上守护位")
+        }
     }
 
     function muteMark(page, index) {

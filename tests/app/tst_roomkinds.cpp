@@ -4,7 +4,8 @@
 // seat template and the controls of its kind; "已收藏", the favourites and the
 // history follow the room actually entered. What the user did in a room (a
 // seat, the microphone's mute, a red packet sent) stays in that room; the
-// room's speak mode and its online list are the room's own.
+// room's speak mode, its microphone queue, its settings window and its online
+// list are the room's own.
 #include <IM.h>
 #include <NimSimChatRoom.h>
 #include <NimSimDemo.h>

@@ -49,6 +49,7 @@ TestCase {
         boxEntryQmlModel.visible = false
         hostAnswers.table("redPacketEntryQmlModel")._tickMs = 20
         hostAnswers.table("redPacketEntryQmlModel")._openSeconds = 30
+        hostAnswers.table("redPacketEntryQmlModel")._packets = []
         hostWallet.reset()
         nobleLogicHandler.mode = 0
         nobleLogicHandler.noblePopup.visible = false
@@ -80,6 +81,8 @@ TestCase {
     }
 
     function test_redPacketIsSent() {
+        // A second a tick: the three minutes do not run out meanwhile.
+        hostAnswers.table("redPacketEntryQmlModel")._tickMs = 1000
         // No packet waits in the room yet: the entry shows once one is sent.
         redPacketEntryQmlModel.visible = false
         var page = createPage()
@@ -135,6 +138,8 @@ TestCase {
         var watch = Qt.createQmlObject("import QtQml 2.12; Connections { target: redPacketEntryQmlModel; "
                                        + "function onBubbleVisibleChanged() { if (redPacketEntryQmlModel.bubbleVisible) ++count } "
                                        + "property int count: 0 }", testCase)
+        // An open packet stays open until the test has seen it.
+        hostAnswers.table("redPacketEntryQmlModel")._openSeconds = 1000000
         TreasureEntryQmlModel.opened = false
         redPacketEntryQmlModel.visible = data.packet
         redPacketEntryQmlModel.countDown = ""
@@ -197,6 +202,8 @@ TestCase {
     // the balance rises by it, and the packet leaves; with none left the
     // entry hides. A packet still counting down cannot be grabbed yet.
     function test_anOpenPacketIsGrabbed() {
+        // A second a tick: the minute to wait does not run out meanwhile.
+        hostAnswers.table("redPacketEntryQmlModel")._tickMs = 1000
         redPacketEntryQmlModel.visible = false
         redPacketEntryQmlModel.packetCount = 0
         redPacketEntryQmlModel.countDown = ""
@@ -243,21 +250,26 @@ TestCase {
     // A packet the user leaves alone is grabbed up by the room: it leaves the
     // entry, and the next one counts down.
     function test_anOpenPacketLeftAloneLeaves() {
+        var opened = Qt.createQmlObject("import QtQml 2.12; Connections { target: redPacketEntryQmlModel; "
+                                        + "function onCountDownChanged() { if (redPacketEntryQmlModel.countDown === '开抢') ++count } "
+                                        + "property int count: 0 }", testCase)
         hostAnswers.table("redPacketEntryQmlModel")._openSeconds = 5
         redPacketEntryQmlModel.visible = true
         redPacketEntryQmlModel.packetCount = 2
         redPacketEntryQmlModel.countDown = "00:02"
         createPage()
         boxEntryQmlModel.visible = true
-        tryCompare(redPacketEntryQmlModel, "countDown", "开抢", 10000)
         tryCompare(redPacketEntryQmlModel, "packetCount", 1, 10000)
+        compare(opened.count, 1)
         verify(/^0[23]:\d\d$/.test(redPacketEntryQmlModel.countDown), redPacketEntryQmlModel.countDown)
         compare(redPacketEntryQmlModel.visible, true)
         redPacketEntryQmlModel.countDown = "00:01"
         tryCompare(redPacketEntryQmlModel, "packetCount", 0, 10000)
+        compare(opened.count, 2)
         compare(redPacketEntryQmlModel.visible, false)
         compare(toasts.count, 0)
         compare(hostWallet.diamonds, 12800)
+        opened.destroy()
         redPacketEntryQmlModel.visible = true
         redPacketEntryQmlModel.packetCount = 2
         redPacketEntryQmlModel.countDown = "02:59"

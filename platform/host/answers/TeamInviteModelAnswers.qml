@@ -33,7 +33,10 @@ QtObject {
             SearchOnlineListMode.users[u].joined = false
             SearchOnlineListMode.users[u].invited = false
         }
-        SearchOnlineListMode.fill("")
+        for (var r = 0; r < SearchOnlineListMode.onlineList.count; ++r) {
+            SearchOnlineListMode.onlineList.setProperty(r, "joined", false)
+            SearchOnlineListMode.onlineList.setProperty(r, "invited", false)
+        }
     }
 
     function _countDesc() {

@@ -99,19 +99,26 @@ TestCase {
 
     // "播放全部" plays the list shown from its first song; the button then
     // offers the play modes.
-    function test_playAllStartsTheListShown() {
+    function test_playAllStartsTheListShown_data() {
+        return [{ tag: "我喜欢的", tab: "likeTab", liked: true },
+                { tag: "播放列表", tab: "playTab", liked: false }]
+    }
+
+    function test_playAllStartsTheListShown(data) {
         HvlChatroomQmlModel.isPersonal = true
         RoomToolBarQmlModel.isRoomMaster = true
         ChatRoomIntimatModel.isNoiseClose = true
         var page = createPage()
         var player = openPlayer(page)
+        mouseClick(settledItem(player, data.tab))
+        var list = data.liked ? MusicLogicHandler.likeList : MusicLogicHandler.playList
         var button = settledItem(player, "switchModeBtn")
         compare(Road.allNamed(button, "text")[0].text, "播放全部")
         mouseClick(button)
-        compare(fakeCallLog.lastArgs("MusicLogicHandler", "playAll"), [true])
-        compare(MusicLogicHandler.currentMusicId, MusicLogicHandler.likeList.get(0).musicId)
+        compare(fakeCallLog.lastArgs("MusicLogicHandler", "playAll"), [data.liked])
+        compare(MusicLogicHandler.currentMusicId, list.get(0).musicId)
         compare(MusicLogicHandler.musicState, 1)
-        compare(MusicLogicHandler.likeList.get(0).musicPlaying, true)
+        compare(list.get(0).musicPlaying, true)
         tryCompare(Road.allNamed(button, "text")[0], "text", "顺序播放")
         player.close()
     }

@@ -28,6 +28,11 @@ QtObject {
             hostAnswers.table("GuessModel")._openCurrent()
             return
         }
+        // The game against the computer is running: its window again.
+        if (TeamInviteModel.playing && TeamInviteModel.offline && String(TeamInviteModel.gameId) === String(gameId)) {
+            hostAnswers.openWindow("RobotGameWindow")
+            return
+        }
         // Reopening the running or forming team from its tray.
         if (invitor !== undefined && (TeamInviteModel.grouping || TeamInviteModel.playing)
                 && String(TeamInviteModel.gameId) === String(gameId)) {

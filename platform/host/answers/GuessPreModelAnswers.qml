@@ -12,7 +12,27 @@ QtObject {
         GuessModel.sigShowGuessPage(2)
     }
 
+    // The invitation carries the reward the inviter set: the gifts chosen,
+    // or none with the reward switched off.
+    function _fixReward() {
+        var gifts = GuessPreModel.inviteGiftList
+        var chosen = []
+        for (var row = 0; row < gifts.count; ++row) {
+            if (GuessPreModel.giftSwitch && gifts.rowValue(row, "giftChoose")) {
+                chosen.push({ giftId: gifts.rowValue(row, "giftId"), giftIcon: gifts.rowValue(row, "giftIcon"),
+                              giftName: gifts.rowValue(row, "giftName"),
+                              giftDiamonds: gifts.rowValue(row, "giftDiamonds"), giftChoose: true,
+                              giftCount: gifts.rowValue(row, "giftCount") })
+            }
+        }
+        gifts.clear()
+        for (var i = 0; i < chosen.length; ++i)
+            gifts.append(chosen[i])
+        GuessPreModel.giftCount = chosen.length
+    }
+
     function startInvite() {
+        _fixReward()
         GuessModel.gameStep = 1
         GuessModel.sigShowGuessPage(0)
         hostAnswers.after(_answerAfter, function() {

@@ -1,8 +1,8 @@
 import QtQml 2.12
 
 // The game team of a room game: the user forms it, invited room users join
-// a moment later, and the game itself (which runs outside this client)
-// starts or the team dissolves.
+// a moment later, and the team dissolves; in single-player mode the game
+// against the computer starts in the game's own window.
 QtObject {
     // How long an invited user takes to join, in milliseconds.
     property int _joinAfter: 1500
@@ -58,12 +58,19 @@ QtObject {
         _end()
     }
 
-    // The game against the computer runs outside this client.
+    // The game against the computer starts: the team window gives way to
+    // the game's own window (the outside game client), which ends it.
+    function _playRobot() {
+        var match = hostAnswers.openWindow("RobotGameWindow")
+        if (match)
+            match.begin()
+    }
+
     function playWithRobot() {
         TeamInviteModel.grouping = false
         TeamInviteModel.playing = true
         TeamInviteModel.closeView()
-        hostAnswers.unavailable()
+        _playRobot()
     }
 
     function switchMode() {

@@ -157,8 +157,14 @@ QVector<QVariantMap> OrderListModelFake::samples()
             {3, "已完成", "#FFA2A3A5", 0, 3, 1, 0, "申诉处理中", "#FFFF9F1A", {QStringLiteral("查看申诉")}},
             {3, "已完成", "#FFA2A3A5", 0, 0, 0, 1, "", "#FFA2A3A5", {QStringLiteral("申诉期已过")}},
             {4, "已取消", "#FF747578", 0, 0, 0, 0, "", "#FFA2A3A5", {}}};
+    // The talents 70001 to 70004, with their avatars as the playmate lists
+    // show them.
     static const QStringList names{QStringLiteral("小鹿乱撞"), QStringLiteral("晚风"), QStringLiteral("星河"),
                                    QStringLiteral("橘子汽水")};
+    static const QStringList avatars{QStringLiteral("qrc:/host/sample/user_fawn.png"),
+                                     QStringLiteral("qrc:/host/sample/user_moon.png"),
+                                     QStringLiteral("qrc:/host/sample/user_star.png"),
+                                     QStringLiteral("qrc:/host/sample/user_orange.png")};
     static const QStringList categories{QStringLiteral("王者荣耀"), QStringLiteral("声优陪聊"),
                                         QStringLiteral("和平精英"), QStringLiteral("英雄联盟")};
     QVector<QVariantMap> rows;
@@ -166,7 +172,7 @@ QVector<QVariantMap> OrderListModelFake::samples()
         const Sample &kind = kinds.at(i);
         rows.append({{QStringLiteral("orderid"), QStringLiteral("BO2026%1").arg(3100 + i)},
                      {QStringLiteral("uid"), QStringLiteral("7000%1").arg(1 + i % 4)},
-                     {QStringLiteral("ava"), QStringLiteral("qrc:/host/sample/avatar.png")},
+                     {QStringLiteral("ava"), avatars.at(i % avatars.size())},
                      {QStringLiteral("nickname"), names.at(i % names.size())},
                      {QStringLiteral("createtime"), QStringLiteral("2026-12-%1 21:0%2").arg(15 - i).arg(i)},
                      {QStringLiteral("remaintime"), kind.remain},

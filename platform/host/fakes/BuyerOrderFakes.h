@@ -103,7 +103,7 @@ signals:
     void priceEnoughChanged();
 
 private:
-    QString m_avatar = QStringLiteral("qrc:/host/sample/avatar.png");
+    QString m_avatar = QStringLiteral("qrc:/host/sample/user_fawn.png");
     QString m_nickname = QStringLiteral("小鹿乱撞");
     QString m_uid = QStringLiteral("70001");
     QString m_label;

@@ -124,8 +124,12 @@ void MyOrderRecordFake::reset()
     // The sample orders, newest first: W waiting, A accepted, C accepted
     // and complained of, F finished.
     static const char kKinds[] = "WACFWWAFWAWFWAWFAW";
+    // The buyers, each with an avatar of their own.
     static const QStringList names{QStringLiteral("晚风"), QStringLiteral("小鹿"), QStringLiteral("青柠"),
                                    QStringLiteral("北岛"), QStringLiteral("星河"), QStringLiteral("阿暖")};
+    static const QStringList avatars{QStringLiteral("user_moon"), QStringLiteral("user_little"),
+                                     QStringLiteral("user_lime"), QStringLiteral("user_isle"),
+                                     QStringLiteral("user_star"), QStringLiteral("user_warm")};
     static const QStringList categories{QStringLiteral("王者荣耀"), QStringLiteral("和平精英"),
                                         QStringLiteral("声优陪聊"), QStringLiteral("英雄联盟")};
     m_store.clear();
@@ -142,7 +146,8 @@ void MyOrderRecordFake::reset()
                                                                  .arg(14 - n % 10, 2, 10, QLatin1Char('0'))
                                                                  .arg(n % 60, 2, 10, QLatin1Char('0'))},
                           {QStringLiteral("orderStatus"), status},
-                          {QStringLiteral("avatar"), QStringLiteral("qrc:/host/sample/avatar.png")},
+                          {QStringLiteral("avatar"), QStringLiteral("qrc:/host/sample/%1.png")
+                                                             .arg(avatars.at(n % avatars.size()))},
                           {QStringLiteral("nickname"), names.at(n % names.size())},
                           {QStringLiteral("categoryName"), categories.at(n % categories.size())},
                           {QStringLiteral("orderCount"), 1 + n % 3},

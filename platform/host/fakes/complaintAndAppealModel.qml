@@ -6,7 +6,7 @@ import QtQml 2.12
 QtObject {
     property string title: "投诉处理中"
     property string subTitle: "平台将在3个工作日内处理你的投诉"
-    property string avaimg: "qrc:/host/sample/avatar.png"
+    property string avaimg: "qrc:/host/sample/user_fawn.png"
     property string gName: "小鹿乱撞"
     property int gCount: 2
     property int price: 120

@@ -5,7 +5,7 @@ import QtQml.Models 2.12
 ListModel {
     // The reminder: seconds to answer and the customer's order.
     property int gTime: 900
-    property string gAvatar: "qrc:/host/sample/avatar.png"
+    property string gAvatar: "qrc:/host/sample/user_night.png"
     property string gNick: qsTr("夜航船")
     property int gCount: 12
     property int gDiamond: 520

@@ -131,6 +131,7 @@ Rectangle {
 
         RadiusImage {
             id: avatar
+            objectName: "avatar"
             width: 48
             height: 48
             radius: 24

@@ -123,6 +123,7 @@ ClassAWindow {
 
                             AvaItem {
                                 id: avatar
+                                objectName: "avatar"
                                 x: 16
                                 width: 48
                                 height: 48

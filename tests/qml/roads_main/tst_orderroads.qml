@@ -126,6 +126,24 @@ Item {
             waitForRendering(window.contentItem)
         }
 
+        // "我的接单" of the dispatch centre (the main view's page 6, made
+        // anew each time it shows): its orders window; returns the page.
+        function hostOrdersFromDispatchCentre() {
+            orderTab.currentIndex = 1
+            var component = Qt.createComponent("qrc:/qml/MainSpace/OrderRoom/OrderRoom.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var page = createTemporaryObject(component, scene, { width: scene.width, height: scene.height })
+            verify(page !== null)
+            var button = part("myRecordButton", page)
+            tryCompare(button, "visible", true)
+            mouseClick(button)
+            window = button.myRecord
+            verify(window !== null)
+            tryCompare(window, "visible", true)
+            waitForRendering(window.contentItem)
+            return page
+        }
+
         function hostRow(index) {
             var list = part("orderList")
             list.positionViewAtIndex(index, ListView.Beginning)
@@ -175,6 +193,46 @@ Item {
             compare(names, [peerName], "the session shown is the other side's")
         }
 
+        // The complaint form of an order row, through its "..." menu.
+        function complainAbout(index) {
+            var row = buyerRow(index)
+            mouseClick(part("moreButton", row))
+            mouseClick(part("complainButton", row))
+            compare(BossOrderRecordModel.pageNo, 4)
+            return part("page4")
+        }
+
+        // A reason picked in the form's box with the mouse.
+        function pickReason(form, index) {
+            var box = part("reasonBox", form)
+            mouseClick(box)
+            tryCompare(box.popup, "opened", true)
+            var list = box.popup.contentItem
+            tryCompare(list, "count", complaintAndAppealModel.reasonList.length)
+            list.positionViewAtIndex(index, ListView.Contain)
+            mouseClick(list.itemAtIndex(index))
+            tryCompare(box.popup, "visible", false)
+            compare(box.currentText, complaintAndAppealModel.reasonList[index])
+        }
+
+        // A reason picked in one form, left unsent; the next form (opened
+        // by nextForm, which returns the order's row) shows the reason it
+        // starts from, and "提交" files the reason shown.
+        function reasonOfTheNextForm(nextForm, startsFrom) {
+            open("qrc:/qml/MainSpace/BossOrderRecord/BossOrderRecord.qml")
+            pickReason(complainAbout(2), 2)
+            mouseClick(part("backButton"))
+            compare(BossOrderRecordModel.pageNo, 0)
+            var index = nextForm()
+            var form = part("page4")
+            var shown = part("reasonBox", form).currentText
+            compare(shown, startsFrom)
+            mouseClick(part("submitButton", form))
+            compare(BossOrderRecordModel.pageNo, 0)
+            mouseClick(part("modelButton0", buyerRow(index)))
+            compare(part("reasonText", part("page3")).text, shown, "the reason filed is the one shown")
+        }
+
         // Each road: what the user does (road, which checks what the windows
         // then show) and the toasts that answer it, in order.
         function test_roads_data() {
@@ -198,6 +256,24 @@ Item {
                       buyerTab(3)
                       verify(orderIndex("BO20263100") >= 0, "among the cancelled")
                   } },
+                { tag: "an unpaid order whose time to pay runs out is cancelled and offers no payment",
+                  toasts: [], road: function() {
+                      open("qrc:/qml/MainSpace/BossOrderRecord/BossOrderRecord.qml")
+                      // Two seconds left to pay; the row counts them down.
+                      orderListModel.updateOrder("BO20263100", { remaintime: 2 })
+                      compare(orderListModel.get(0).statusname, "待支付")
+                      var row
+                      tryVerify(function() { return orderListModel.get(0).status === 4 }, 15000,
+                                "the order lapses when its countdown ends")
+                      row = buyerRow(0)
+                      compare(part("statusText", row).text, "已取消")
+                      compare(part("countdownText", row).text, "")
+                      verify(!part("payButton", row).visible)
+                      reopenBuyer()
+                      row = buyerRow(0)
+                      compare(part("statusText", row).text, "已取消")
+                      verify(!part("payButton", row).visible)
+                  } },
                 { tag: "cancel a waiting order",
                   toasts: ["订单已取消"], road: function() {
                       open("qrc:/qml/MainSpace/BossOrderRecord/BossOrderRecord.qml")
@@ -211,11 +287,18 @@ Item {
                 { tag: "pay an unpaid order: it waits for the talent",
                   toasts: ["支付成功"], road: function() {
                       open("qrc:/qml/MainSpace/BossOrderRecord/BossOrderRecord.qml")
+                      var unpaid = part("countdownText", buyerRow(0)).text
+                      verify(unpaid > "05:00", unpaid)
                       mouseClick(part("payButton", buyerRow(0)))
                       var row = buyerRow(0)
                       compare(part("statusText", row).text, "待接单")
                       verify(!part("payButton", row).visible)
                       verify(part("cancelButton", row).visible)
+                      // The talent's five minutes to accept, not what was
+                      // left of the time to pay.
+                      var countdown = part("countdownText", row)
+                      tryVerify(function() { return countdown.text !== "" }, 5000, "a countdown")
+                      verify(countdown.text <= "05:00", countdown.text)
                       reopenBuyer()
                       compare(part("statusText", buyerRow(0)).text, "待接单")
                   } },
@@ -292,6 +375,21 @@ Item {
                       compare(orderListModel.get(3).complaintstatus, 1)
                       compare(orderListModel.get(3).complaintid, "C503", "the same complaint")
                   } },
+                { tag: "a complaint form opened again starts from the first reason and files it",
+                  toasts: ["投诉已提交"], road: function() {
+                      reasonOfTheNextForm(function() {
+                          complainAbout(2)
+                          return 2
+                      }, complaintAndAppealModel.reasonList[0])
+                  } },
+                { tag: "another order's complaint changed: the form starts from its reason and files it",
+                  toasts: ["投诉已修改"], road: function() {
+                      reasonOfTheNextForm(function() {
+                          mouseClick(part("modelButton0", buyerRow(3)))
+                          mouseClick(part("editButton", part("page3")))
+                          return 3
+                      }, "陪玩未按约定时间上线")
+                  } },
                 { tag: "contact the talent of an order",
                   toasts: [], road: function() {
                       open("qrc:/qml/MainSpace/BossOrderRecord/BossOrderRecord.qml")
@@ -357,6 +455,38 @@ Item {
                       var row = hostRow(myOrderRecord.orderRecordModel.indexOf("orderId", id))
                       compare(part("complaintText", row).text, "已服务")
                   } },
+                { tag: "the host's time to accept runs on when the dispatch centre is opened again",
+                  toasts: [], road: function() {
+                      var page = hostOrdersFromDispatchCentre()
+                      var accept = part("acceptButton", hostRow(0))
+                      var first = accept.textStr
+                      tryVerify(function() { return accept.textStr !== first }, 15000, "the time to accept runs")
+                      var seen = accept.textStr
+                      // Another page of the main view, then the dispatch
+                      // centre again: a new page and a new orders window.
+                      window.close()
+                      window = null
+                      page.destroy()
+                      hostOrdersFromDispatchCentre()
+                      var again = part("acceptButton", hostRow(0)).textStr
+                      verify(again <= seen, again + " after " + seen + ": the time to accept started again")
+                  } },
+                { tag: "the service does not finish an order under complaint",
+                  toasts: [], road: function() {
+                      hostTab(2)
+                      var rows = myOrderRecord.orderRecordModel
+                      var index = rows.indexOf("complaintStatus", "投诉处理中")
+                      verify(index >= 0)
+                      var id = rows.get(index).orderId
+                      verify(!part("finishButton", hostRow(index)).visible)
+                      // A finish that reaches the service anyway (a row
+                      // shown before the complaint came, another device).
+                      myOrderRecord.orderAuditCommit(id, 2)
+                      compare(myOrderRecord.order(id).orderStatus, "已接单")
+                      compare(myOrderRecord.order(id).complaintStatus, "投诉处理中")
+                      hostTab(3)
+                      compare(myOrderRecord.orderRecordModel.indexOf("orderId", id), -1)
+                  } },
                 { tag: "the host contacts the buyer",
                   toasts: [], road: function() {
                       hostTab(0)
@@ -392,6 +522,83 @@ Item {
                       checkChat("30001", myGuildModel.guildName)
                   } }
             ]
+        }
+
+        // A shown row of a list of the current window, brought into sight.
+        function listRow(listName, rowName, index) {
+            var list = part(listName)
+            list.positionViewAtIndex(index, ListView.Contain)
+            waitForRendering(window.contentItem)
+            return part(rowName + index, list)
+        }
+
+        function playmateAvatar(uid) {
+            for (var i = 0; i < playmateModel.count; ++i) {
+                if (playmateModel.get(i).uid === uid)
+                    return playmateModel.get(i).ava
+            }
+            return undefined
+        }
+
+        // The other side of each order shows with their own avatar, never
+        // with the user's: the talent on the buyer's orders (as the
+        // playmates show that talent), the buyer on the host's orders, the
+        // other side in the order record window.
+        function test_otherPartysAvatar_data() {
+            return [
+                { tag: "the buyer's orders", rows: function() {
+                      open("qrc:/qml/MainSpace/BossOrderRecord/BossOrderRecord.qml")
+                      var shown = []
+                      for (var i = 0; i < orderListModel.count; ++i) {
+                          var row = buyerRow(i)
+                          shown.push({ name: part("nicknameText", row).text, avatar: part("avatar", row).url,
+                                       expected: playmateAvatar(orderListModel.get(i).uid) })
+                      }
+                      return shown
+                  } },
+                { tag: "the host's orders", rows: function() {
+                      hostTab(0)
+                      var shown = []
+                      var rows = myOrderRecord.orderRecordModel
+                      for (var i = 0; i < rows.count && rows.get(i).orderId !== ""; ++i) {
+                          var row = hostRow(i)
+                          shown.push({ name: part("nicknameText", row).text,
+                                       avatar: part("avatar", row).avaImageSource })
+                      }
+                      return shown
+                  } },
+                { tag: "the order record's bought and received orders", rows: function() {
+                      open("qrc:/qml/MainSpace/OrderRecord/OrderRecord.qml")
+                      var shown = []
+                      for (var i = 0; i < buyOrderRecordModel.count; ++i) {
+                          var row = listRow("boughtList", "buyRow", i)
+                          shown.push({ name: part("nicknameText", row).text, avatar: part("avatar", row).url })
+                      }
+                      mouseClick(part("receivedTab"))
+                      for (i = 0; i < receiveOrderRecordModel.count; ++i) {
+                          row = listRow("receivedList", "receiveRow", i)
+                          shown.push({ name: part("nicknameText", row).text, avatar: part("avatar", row).url })
+                      }
+                      return shown
+                  } }
+            ]
+        }
+
+        function test_otherPartysAvatar(data) {
+            var rows = data.rows()
+            verify(rows.length > 2)
+            var avatarOf = {}
+            for (var i = 0; i < rows.length; ++i) {
+                var row = rows[i]
+                var avatar = String(row.avatar)
+                verify(avatar !== "", row.name)
+                verify(avatar !== mainView.avatarUrl, row.name + " shows the user's own avatar")
+                if (row.expected !== undefined)
+                    compare(avatar, row.expected, row.name)
+                if (avatarOf[row.name] !== undefined)
+                    compare(avatar, avatarOf[row.name], row.name + " shows one avatar")
+                avatarOf[row.name] = avatar
+            }
         }
 
         function test_roads(data) {

@@ -1,24 +1,34 @@
-import QtQml 2.12
+import QtQml 2.15
 
-// What the order logic does with a payment: the demo balance covers it, so
-// an unpaid order is paid at once and waits for the talent; a new order is
-// placed, paid, and the window shows it first among all orders. Without
-// enough balance the button reads "充值", and recharging lies outside the
-// client.
+// What the order logic does with a payment, from the user's diamonds (the
+// wallet): an unpaid order is paid at once and waits for the talent; a new
+// order is placed, paid, and the window shows it first among all orders.
+// The write-order page's total is covered or not as the wallet stands; without
+// enough the button reads "充值", and recharging lies outside the client.
 QtObject {
+    property Binding _priceEnough: Binding {
+        target: createPurcharse
+        property: "priceEnough"
+        value: createPurcharse.sumPrice <= hostWallet.diamonds
+    }
+
     // How long the talent has to accept a paid order, in seconds.
     property int acceptTime: 300
 
     function onItemPayPrice(price, count, orderId) {
         if (orderListModel.order(orderId).status !== 1)
             return
+        if (!hostWallet.pay(Number(price) * Number(count))) {
+            hostAnswers.toast(qsTr("余额不足"))
+            return
+        }
         orderListModel.updateOrder(orderId, { status: 2, statusname: qsTr("待接单"), statuscolor: "#FF16AEF0",
                                               remaintime: acceptTime })
         hostAnswers.toast(qsTr("支付成功"))
     }
 
     function createOrder() {
-        if (!createPurcharse.priceEnough) {
+        if (!hostWallet.pay(createPurcharse.sumPrice)) {
             hostAnswers.unavailable()
             return
         }

@@ -4,9 +4,9 @@ import QtQml 2.12
 // within its row's bounds, a typed amount within them is taken (anything
 // else leaves the amount as it was), and the total is the price of the
 // amounts the bill reports back (the bill reports every change of an amount,
-// its steps too); confirming fixes the amount to pay (the demo balance
-// covers it), paying takes it, and the host's sending shows the bill to the
-// boss.
+// its steps too); confirming fixes the amount to pay and tells whether the
+// user's coins (the wallet) cover it, paying takes it from them, and the
+// host's sending shows the bill to the boss.
 QtObject {
     function addOrderCount(index) {
         _step(index, 1)
@@ -52,12 +52,20 @@ QtObject {
         var total = _total()
         bill.orderPrice = total
         bill.payablePrice = Math.max(0, total - bill.orderDiscount)
-        bill.balanceStatus = 1
+        bill.balanceStatus = hostWallet.coins >= bill.payablePrice ? 1 : 0
         bill.orderStatus = 1
     }
 
     function payOrder() {
-        gameOrderBillModel.orderStatus = 2
+        var bill = gameOrderBillModel
+        if (bill.orderStatus !== 1)
+            return
+        // The balance may have fallen since the order was confirmed.
+        if (!hostWallet.payCoins(bill.payablePrice)) {
+            bill.balanceStatus = 0
+            return
+        }
+        bill.orderStatus = 2
     }
 
     function sendOrder() {

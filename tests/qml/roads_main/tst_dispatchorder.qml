@@ -30,7 +30,9 @@ TestCase {
             gameOrderBillModel.setProperty(i, "amount", 1)
         gameOrderBillModel.orderPrice = 60
         gameOrderBillModel.orderStatus = 0
+        gameOrderBillModel.balanceStatus = 1
         PushVoiceQmlModel.ispushing = false
+        hostWallet.reset()
     }
 
     function showBill() {
@@ -85,11 +87,40 @@ TestCase {
             expected += gameOrderBillModel.get(i).unitPrice * gameOrderBillModel.get(i).amount
         compare(gameOrderBillModel.orderPrice, expected)
         compare(gameOrderBillModel.payablePrice, expected - gameOrderBillModel.orderDiscount)
+        var coins = hostWallet.coins
         var payButton = child(bill.contentItem, "payButton")
         tryCompare(payButton, "visible", true)
         mouseClick(payButton)
         compare(gameOrderBillModel.orderStatus, 2)
         compare(child(bill.contentItem, "payState").text, "已支付")
+        compare(hostWallet.coins, coins - gameOrderBillModel.payablePrice, "the payment lowers the balance")
+    }
+
+    // The bill offers payment only while the user's coins cover it, and a
+    // balance that fell after confirming takes nothing.
+    function test_billShortOfCoins_data() {
+        return [
+            { tag: "short when confirmed", coinsLeft: 0, lowerAfterConfirm: false },
+            { tag: "spent elsewhere after confirming", coinsLeft: 0, lowerAfterConfirm: true }
+        ]
+    }
+
+    function test_billShortOfCoins(data) {
+        var bill = showBill()
+        if (!data.lowerAfterConfirm)
+            hostWallet.coins = data.coinsLeft
+        mouseClick(child(bill.contentItem, "confirmButton"))
+        compare(gameOrderBillModel.orderStatus, 1)
+        var payButton = child(bill.contentItem, "payButton")
+        if (data.lowerAfterConfirm) {
+            tryCompare(payButton, "visible", true)
+            hostWallet.coins = data.coinsLeft
+            mouseClick(payButton)
+        }
+        compare(gameOrderBillModel.balanceStatus, 0)
+        compare(gameOrderBillModel.orderStatus, 1, "nothing paid")
+        compare(hostWallet.coins, data.coinsLeft)
+        tryCompare(payButton, "visible", false)
     }
 
     function test_pushingAndEnding() {

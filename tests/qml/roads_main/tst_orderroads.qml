@@ -66,7 +66,7 @@ Item {
             BossOrderRecordModel.step1 = false
             BossOrderRecordModel.step2 = false
             BossOrderRecordModel.curTabNo = 0
-            createPurcharse.priceEnough = true
+            hostWallet.reset()
             mainView.currentIndex = 0
             IMMainModel.chooseIndex = 0
             sessionDetailManager.currentSessionId = ""
@@ -289,7 +289,11 @@ Item {
                       open("qrc:/qml/MainSpace/BossOrderRecord/BossOrderRecord.qml")
                       var unpaid = part("countdownText", buyerRow(0)).text
                       verify(unpaid > "05:00", unpaid)
+                      var order = orderListModel.get(0)
+                      var diamonds = hostWallet.diamonds
                       mouseClick(part("payButton", buyerRow(0)))
+                      compare(hostWallet.diamonds, diamonds - Number(order.price) * Number(order.paycount),
+                              "the payment lowers the balance")
                       var row = buyerRow(0)
                       compare(part("statusText", row).text, "待接单")
                       verify(!part("payButton", row).visible)
@@ -312,7 +316,10 @@ Item {
                       compare(part("nicknameText", form).text, "星河", "the talent of the order")
                       compare(part("talentLabel", form).text, "和平精英")
                       mouseClick(part("plusButton", form))
+                      var diamonds = hostWallet.diamonds
+                      var sum = createPurcharse.sumPrice
                       mouseClick(part("orderButton", form))
+                      compare(hostWallet.diamonds, diamonds - sum, "the order is paid from the balance")
                       compare(BossOrderRecordModel.pageNo, 0)
                       compare(orderListModel.count, before + 1)
                       var placed = orderListModel.get(0)
@@ -328,10 +335,13 @@ Item {
                       open("qrc:/qml/MainSpace/BossOrderRecord/BossOrderRecord.qml")
                       var before = orderListModel.count
                       mouseClick(part("againButton", buyerRow(2)))
-                      createPurcharse.priceEnough = false
-                      mouseClick(part("orderButton", part("page2")))
+                      hostWallet.diamonds = createPurcharse.sumPrice - 1
+                      var orderButton = part("orderButton", part("page2"))
+                      tryCompare(orderButton, "textStr", "余额不足,立即充值")
+                      mouseClick(orderButton)
                       compare(BossOrderRecordModel.pageNo, 2)
                       compare(orderListModel.count, before)
+                      compare(hostWallet.diamonds, createPurcharse.sumPrice - 1, "nothing taken")
                   } },
                 { tag: "file a complaint: the row says so and its detail shows it",
                   toasts: ["投诉已提交"], road: function() {

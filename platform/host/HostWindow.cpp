@@ -16,7 +16,6 @@
 #include <QSystemTrayIcon>
 #include <QMetaProperty>
 #include <QPointer>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -105,20 +104,6 @@ void markFirstFrame(FramelessQuickWindow *window)
     }, Qt::DirectConnection);
 }
 
-// Waits until the engine's type loader thread has done every load asked of it
-// so far. Documents of asynchronous loaders compile there while the GUI
-// thread goes on; the engine's destruction frees the types and units they
-// read before it stops that thread, so a quit right after the first frame,
-// while the pages still load in the background, crashed in the loader. A
-// document compiled synchronously is queued behind those loads and returns
-// once the thread has reached it; nothing asks for another load before the
-// engine goes, as the event loop no longer runs.
-void settleTypeLoader(QQmlEngine *engine)
-{
-    QQmlComponent settle(engine);
-    settle.setData("import QtQml 2.12\nQtObject {}\n", QUrl(QStringLiteral("qrc:/host/SettleOnQuit.qml")));
-}
-
 // The event loop has ended: the windows go now, with the QML engine and its
 // type loader's thread, before main destroys the application object and the
 // libraries unload. A loader thread still compiling a document while the
@@ -130,8 +115,6 @@ void destroyOnQuit(FramelessQuickWindow *window, SessionDragOut *dragOut)
     QPointer<SessionDragOut> sessions(dragOut);
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, QCoreApplication::instance(),
                      [main, sessions] {
-                         if (main)
-                             settleTypeLoader(main->engine());
                          if (sessions)
                              qDeleteAll(sessions->windows());
                          delete main.data();

@@ -156,6 +156,12 @@ void loadApplicationFonts()
     QGuiApplication::setFont(QFont(QStringLiteral("Alibaba PuHuiTi R")));
 }
 
+void runEventLoop()
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::exec();
+}
+
 QStringList webEngineFolders(const QString &root)
 {
     static const char *const relative[] = {

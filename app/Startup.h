@@ -17,6 +17,11 @@ bool runPreflightChecks();
 std::vector<std::string> startupLibraries();
 void loadApplicationFonts();
 
+// The event loop of the client: closing the last window does not end the
+// application; the loop runs until a component asks it to quit. The loop's
+// result is not used.
+void runEventLoop();
+
 // The six web-engine folders emptied at every start, in order, below root.
 QStringList webEngineFolders(const QString &root);
 void emptyWebEngineFolders(const QString &root);

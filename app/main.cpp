@@ -52,8 +52,7 @@ int main(int argc, char *argv[])
     ResourceCache::GetInstance()->CacheEmoji();
     ShowLoginForm();
 
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::exec();
+    runEventLoop();
 
     stopServices();
     Log::UnInit();

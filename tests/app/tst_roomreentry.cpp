@@ -101,6 +101,28 @@ class tst_RoomReentry : public road::RoadTest
     }
     QByteArray m_missing;
 
+    // The item of the page shown in the main view's page loader, once the
+    // page has come in; null (and why in m_missing) when it does not.
+    QQuickItem *shownOnPage(const char *name)
+    {
+        QQuickItem *found = nullptr;
+        const bool shown = QTest::qWaitFor([&] {
+            QQuickItem *loader = named("pageLoader");
+            auto *page = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+            if (!page || page->opacity() < 1.0 || page->x() != 0) {
+                m_missing = "the page still coming in";
+                return false;
+            }
+            found = itemNamed(page, QString::fromLatin1(name));
+            if (!found || !found->isVisible() || found->width() <= 0) {
+                m_missing = QByteArray("no ") + name + " shown on the page";
+                return false;
+            }
+            return true;
+        }, 60000);
+        return shown ? found : nullptr;
+    }
+
     QPoint centreOf(QQuickItem *item, qreal height = -1) const
     {
         const qreal h = height < 0 ? item->height() : height;
@@ -157,6 +179,7 @@ private slots:
         QTest::newRow("its lobby card") << "lobby";
         QTest::newRow("the minimised room card") << "inRoomCard";
         QTest::newRow("the live search of the title bar") << "search";
+        QTest::newRow("the current room on the user's home page") << "homePage";
     }
 
     void aClosedRoomComesBack()
@@ -188,6 +211,16 @@ private slots:
             QQuickItem *inRoom = named("inRoomArea");
             QVERIFY(inRoom && inRoom->isVisible());
             click(inRoom);
+        } else if (way == QLatin1String("homePage")) {
+            // The navigation's avatar opens the user's own page, which names
+            // the room they are in.
+            QQuickItem *avatar = named("avatar");
+            QVERIFY(avatar && avatar->isVisible());
+            click(avatar);
+            QQuickItem *room = shownOnPage("roomNameArea");
+            QVERIFY2(room, m_missing);
+            click(room);
+            QVERIFY(wasCalled(QStringLiteral("homePageModel"), QStringLiteral("enterCurrentRoom")));
         } else {
             QObject *search = contextObject("mainTitleBar")->property("searchPopup").value<QObject *>();
             QVERIFY(search);
@@ -202,6 +235,10 @@ private slots:
         closeRoomPage();
         if (QTest::currentTestFailed())
             return;
+        if (mainView()->property("currentIndex").toInt() != 0) {
+            click(named("navChatRoom"));
+            QTRY_COMPARE(mainView()->property("currentIndex").toInt(), 0);
+        }
 
         // A lobby card answers: another room is entered and shown. A busy
         // machine may still be laying the lobby's cards out again when the

@@ -5,7 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QMap>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -94,6 +97,51 @@ struct ClientRun {
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2000;
     }
 };
+
+// One start-up step run by tst_startup_child in a fresh process of its own
+// home, with the client's settings taken from settings alone: its "key=value"
+// lines.
+struct ChildStep {
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QMap<QString, QString> values;
+    QByteArray output;
+
+    ChildStep()
+    {
+        QDir(home.path()).mkpath(QStringLiteral("run"));
+        QFile::setPermissions(home.filePath(QStringLiteral("run")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("QUORVEL_SETTINGS"), home.filePath(QStringLiteral("settings.ini")));
+        env.insert(QStringLiteral("RENDSURE_RESULT"), QStringLiteral("ok"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // What the client sets must come from the client.
+        for (const char *name : {"QTWEBENGINE_REMOTE_DEBUGGING", "QTWEBENGINE_CHROMIUM_FLAGS",
+                                 "QML_USE_GLYPHCACHE_WORKAROUND", "QT_OPENGL_BUGLIST", "QUORVEL_WEBREMOTEDEBUGGING",
+                                 "QUORVEL_WEBSECURITYRELAXED", "QT_ENABLE_HIGHDPI_SCALING", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                                 "QT_SCALE_FACTOR_ROUNDING_POLICY"})
+            env.remove(QString::fromLatin1(name));
+    }
+    bool run(const QString &mode)
+    {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(kBinDir + QStringLiteral("/tst_startup_child"), {mode});
+        if (!process.waitForStarted() || !process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished();
+            return false;
+        }
+        output = process.readAllStandardOutput();
+        for (const QString &line : QString::fromUtf8(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            values.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+};
 } // namespace
 
 class TestStartup : public QObject
@@ -131,6 +179,100 @@ private slots:
             "Sendrel|Stop",
         };
         QCOMPARE(SiblingRecord::lines(), expected);
+    }
+
+    // The pre-flight checks leave the environment the web engine and the
+    // OpenGL selection read when they start: the two web settings only when
+    // configured, the glyph-cache workaround and the bundle's driver list
+    // always.
+    void preflightEnvironment_data()
+    {
+        QTest::addColumn<QString>("remoteDebugging"); // the setting; empty: not configured
+        QTest::addColumn<QString>("relaxedSecurity");
+        QTest::addColumn<QString>("debuggingPort"); // the variables; empty: not set
+        QTest::addColumn<QString>("chromiumFlags");
+        QTest::newRow("web settings not configured") << "" << "" << "" << "";
+        QTest::newRow("both off") << "false" << "false" << "" << "";
+        QTest::newRow("remote debugging on") << "true" << "" << "54311" << "";
+        QTest::newRow("relaxed web security on") << "" << "true" << "" << "--disable-web-security";
+        QTest::newRow("both on") << "true" << "true" << "54311" << "--disable-web-security";
+    }
+    void preflightEnvironment()
+    {
+        QFETCH(QString, remoteDebugging);
+        QFETCH(QString, relaxedSecurity);
+        QFETCH(QString, debuggingPort);
+        QFETCH(QString, chromiumFlags);
+        ChildStep step;
+        // Configured in the settings file, as a user does.
+        {
+            QSettings settings(step.home.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+            if (!remoteDebugging.isEmpty())
+                settings.setValue(QStringLiteral("webRemoteDebugging"), remoteDebugging);
+            if (!relaxedSecurity.isEmpty())
+                settings.setValue(QStringLiteral("webSecurityRelaxed"), relaxedSecurity);
+        }
+        QVERIFY2(step.run(QStringLiteral("environment")), step.output);
+        QCOMPARE(step.values.value("preflight"), QStringLiteral("true"));
+        const auto unsetOr = [](const QString &value) { return value.isEmpty() ? QStringLiteral("(unset)") : value; };
+        QCOMPARE(step.values.value("QTWEBENGINE_REMOTE_DEBUGGING"), unsetOr(debuggingPort));
+        QCOMPARE(step.values.value("QTWEBENGINE_CHROMIUM_FLAGS"), unsetOr(chromiumFlags));
+        QCOMPARE(step.values.value("QML_USE_GLYPHCACHE_WORKAROUND"), QStringLiteral("1"));
+        QCOMPARE(step.values.value("QT_OPENGL_BUGLIST"), QStringLiteral(":/resource/blacklist/default.json"));
+        QVERIFY(QFile::exists(step.values.value("QT_OPENGL_BUGLIST")));
+    }
+
+    // High-DPI scaling with fractional scale factors used unrounded, set
+    // before the application object exists.
+    void highDpiScalingUnrounded()
+    {
+        ChildStep step;
+        QVERIFY2(step.run(QStringLiteral("environment")), step.output);
+        QCOMPARE(step.values.value("AA_UseHighDpiPixmaps"), QStringLiteral("1"));
+        QCOMPARE(step.values.value("AA_EnableHighDpiScaling"), QStringLiteral("1"));
+        QCOMPARE(step.values.value("rounding"),
+                 QString::number(int(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough)));
+    }
+
+    // The bundle's four fonts are added in their order, and the default font
+    // is "Alibaba PuHuiTi R" at the default size and weight, upright.
+    void applicationFonts()
+    {
+        ChildStep step;
+        QVERIFY2(step.run(QStringLiteral("fonts")), step.output);
+        for (int i = 0; i < 4; ++i) {
+            const QString added = step.values.value(QStringLiteral("added%1").arg(i));
+            QVERIFY2(!added.isEmpty(), qPrintable(QStringLiteral("font %1 not added").arg(i)));
+            QCOMPARE(added, step.values.value(QStringLiteral("file%1").arg(i)));
+        }
+        QCOMPARE(step.values.value("added4"), QString());
+        QCOMPARE(step.values.value("family"), QStringLiteral("Alibaba PuHuiTi R"));
+        QCOMPARE(step.values.value("italic"), QStringLiteral("0"));
+        QCOMPARE(step.values.value("weight"), QString::number(QFont::Normal));
+        QCOMPARE(step.values.value("size"), step.values.value("size before"));
+    }
+
+    // The client's style draws no focus rectangle, which the style it wraps
+    // would draw, and draws every other element as that style does.
+    void styleSkipsTheFocusRectangle()
+    {
+        ChildStep step;
+        QVERIFY2(step.run(QStringLiteral("style")), step.output);
+        QVERIFY2(step.values.value("focus by the base").toInt() > 0, step.output);
+        QCOMPARE(step.values.value("focus"), QStringLiteral("0"));
+        QVERIFY2(step.values.value("button by the base").toInt() > 0, step.output);
+        QCOMPARE(step.values.value("button"), step.values.value("button by the base"));
+    }
+
+    // Closing the last window does not end the application: the loop runs
+    // on until a component asks it to quit.
+    void closingTheLastWindowKeepsRunning()
+    {
+        ChildStep step;
+        QVERIFY2(step.run(QStringLiteral("quit")), step.output);
+        QCOMPARE(step.values.value("close"), QStringLiteral("accepted"));
+        QCOMPARE(step.values.value("after the close"), QStringLiteral("running"));
+        QCOMPARE(step.values.value("loop"), QStringLiteral("ended"));
     }
 
     void webEngineFoldersAreEmptiedInOrder()

@@ -15,14 +15,4 @@ QtObject {
     function selectFMModel(isDoubleFM) {
         fakeCallLog.record("HvlChatroomQmlModel", "selectFMModel", [isDoubleFM])
     }
-
-    // The room logic brings the room page back when the main view's in-room
-    // card is clicked.
-    property Connections reopen: Connections {
-        target: fakeCallLog
-        function onCalled(object, method) {
-            if (object === "mainView" && method === "roomInClicked")
-                mainView.showMaxSize()
-        }
-    }
 }

@@ -147,6 +147,10 @@ TestCase {
         var stay = child(view, "stayTimer")
         var out = child(view, "outAnimation")
         var flyIns = createTemporaryObject(spyComponent, testCase, { target: inAnimation, signalName: "started" })
+        // Slow enough to be caught running on a loaded machine.
+        compare(out.duration, 500)
+        if (data.phase === "out")
+            out.duration = 60000
         AircraftBannerModel.startNew(false, false)
         compare(flyIns.count, 1)
         if (data.phase !== "in")

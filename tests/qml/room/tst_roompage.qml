@@ -203,16 +203,6 @@ TestCase {
         compare(room.visible, true)
     }
 
-    // The sample room: the main view's in-room card brings the page back.
-    function test_inRoomCardReopensTheRoom() {
-        var page = createPage()
-        mainView.showMiniSize()
-        tryCompare(mainView, "chatRoomVisible", false)
-        mainView.roomInClicked()
-        tryCompare(mainView, "chatRoomVisible", true)
-        compare(inner(page).scale, 1)
-    }
-
     function test_takingSeatWhileShownStartsNothing() {
         var page = createPage()
         var room = inner(page)

@@ -278,6 +278,8 @@ void apply(QQmlContext *context, const QVariantMap &room)
     set(context, "vuradirLogicHandler", "isSnaproom", name == QLatin1String("snap"));
     set(context, "vuradirLogicHandler", "ffIdentidy", 0);
     set(context, "OrderDataTransfer", "roomType", name == QLatin1String("voiceDispatch") ? 2 : 1);
+    // The category panel welcomes to a voice-actor hall or to a game hall.
+    set(context, "CategoryPanelQmlModel", "isVoice", name == QLatin1String("voiceDispatch"));
     set(context, "WaitListQmlModel", "isDispatchRoom", dispatch);
     set(context, "RoomRightQmlModel", "showSingEntry", voice || radio);
     set(context, "RoomRightQmlModel", "showOrderInfo", dispatch);

@@ -8,7 +8,11 @@
 //   entering animation ends;
 // - the first-use bubble closed once stays closed at the next start;
 // - the title bar's close follows the close choice: to the tray where the
-//   desktop offers one, else minimised; quitting quits.
+//   desktop offers one, else minimised; quitting quits;
+// - the settings page's switches and recording folder, as the user left
+//   them, are those of the next start (a new process);
+// - host matching enters a dispatch hall of the kind chosen, which welcomes
+//   the boss as such.
 #include <IM.h>
 #include <NimSimChatRoom.h>
 
@@ -26,20 +30,53 @@
 #include "RoadTest.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 #include <QTimer>
 
 namespace {
 
 const QString kDemoRoom = QStringLiteral("20210001");
+
+// The argument that makes this program the client's next start: it sets up
+// the host's context objects and answers as a start does and prints the
+// settings page's model as JSON.
+const char kNextStart[] = "--next-start";
+
+// The settings the settings page shows.
+const char *const kSettings[] = {"msgCheck", "orderCheck", "voiceOrderCheck", "orderVoiceCheck", "voiceCheck",
+                                 "closeOpt", "recordPath"};
+
+int printSettingsAtStart()
+{
+    registerQmlTypes();
+    QQmlEngine engine;
+    Host::install(&engine);
+    const QStringList problems = HostAnswers::install(&engine)->problems();
+    if (!problems.isEmpty()) {
+        qWarning("%s", qPrintable(problems.join(QLatin1Char('\n'))));
+        return 1;
+    }
+    QObject *settings = road::contextObject(&engine, "sysSettingModel");
+    QJsonObject shown;
+    for (const char *name : kSettings)
+        shown.insert(QLatin1String(name), QJsonValue::fromVariant(settings->property(name)));
+    QTextStream(stdout) << QJsonDocument(shown).toJson(QJsonDocument::Compact) << Qt::endl;
+    return 0;
+}
 
 // The ways into a dispatch room.
 enum Way { CentreCard, HallOrder, OrderMessage };
@@ -100,6 +137,41 @@ class tst_MainRoads : public road::RoadTest
     }
 
     void leaveRoomPage() { mainView()->setProperty("chatRoomVisible", false); }
+
+    // A click on item once it is shown and stays put: a page slides in
+    // when it is loaded.
+    void clickSettled(QQuickItem *item)
+    {
+        QVERIFY(item);
+        QPointF before(-1, -1);
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            const QPointF now = item->mapToScene(QPointF());
+            const bool still = now == before;
+            before = now;
+            return still && item->isVisible() && item->width() > 0;
+        }(), 20000);
+        click(item);
+    }
+
+    // A click on item in its own window (a window of the page's own).
+    void clickIn(QQuickWindow *window, QQuickItem *item)
+    {
+        QVERIFY(window && item);
+        QTRY_VERIFY_WITH_TIMEOUT(item->isVisible() && item->width() > 0, 20000);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    // The settings the client shows at its next start.
+    QJsonObject settingsAtNextStart()
+    {
+        QProcess next;
+        next.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        next.start(QCoreApplication::applicationFilePath(), {QLatin1String(kNextStart)});
+        if (!next.waitForFinished(120000) || next.exitStatus() != QProcess::NormalExit || next.exitCode() != 0)
+            return {};
+        return QJsonDocument::fromJson(next.readAllStandardOutput().trimmed()).object();
+    }
 
     void showPage(int index)
     {
@@ -355,6 +427,63 @@ private slots:
         QVERIFY(!window.isVisible());
     }
 
+    void matchingEntersAHallOfTheKindChosen_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("roomId");
+        QTest::addColumn<QString>("welcome");
+        QTest::newRow("游戏类") << "gameChoice" << "20210006" << "欢迎来到游戏派单厅";
+        QTest::newRow("声优类") << "voiceChoice" << "20210007" << "欢迎来到声优派单厅";
+    }
+
+    // "尊享派单": the boss chooses the kind, a host is found, and the boss
+    // lands in that host's hall, whose category panel welcomes to its kind.
+    void matchingEntersAHallOfTheKindChosen()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, roomId);
+        QFETCH(QString, welcome);
+        if (m_room->roomId() == roomId) {
+            QVERIFY(QMetaObject::invokeMethod(member("roomListModel", "model"), "enterRoom", Q_ARG(QString, kDemoRoom)));
+            QTRY_VERIFY_WITH_TIMEOUT(m_room->isEntered() && m_room->roomId() == kDemoRoom, 20000);
+        }
+        auto *answers = qobject_cast<HostAnswers *>(contextObject("hostAnswers"));
+        QVERIFY(answers);
+        QObject *matching = answers->table(QStringLiteral("matchHostToOrder"));
+        QVERIFY(matching);
+        // A host found soon.
+        const QVariant delay = matching->property("matchDelay");
+        matching->setProperty("matchDelay", 300);
+        showPage(6);
+        QQuickItem *centre = page();
+        QVERIFY(centre);
+        clickSettled(itemNamed(centre, QStringLiteral("pushButton")));
+        auto *chooser = centre->findChild<QQuickWindow *>(QStringLiteral("matchHostView"));
+        QVERIFY(chooser);
+        QTRY_VERIFY_WITH_TIMEOUT(chooser->isExposed(), 20000);
+        clickIn(chooser, itemNamed(chooser->contentItem(), choice));
+        clickIn(chooser, itemNamed(chooser->contentItem(), QStringLiteral("confirmButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_room->isEntered() && m_room->roomId() == roomId, 30000);
+        matching->setProperty("matchDelay", delay);
+        QTRY_VERIFY_WITH_TIMEOUT(mainView()->property("chatRoomVisible").toBool(), 20000);
+
+        // The hall's category panel, opened from its button when the room
+        // did not open it.
+        QQuickItem *shown = nullptr;
+        const auto panelWelcome = [&] {
+            shown = itemNamed(m_view->contentItem(), QStringLiteral("welcome"));
+            return shown && shown->isVisible();
+        };
+        if (!panelWelcome())
+            clickSettled(itemNamed(m_view->rootObject(), QStringLiteral("categoryBar")));
+        QTRY_VERIFY_WITH_TIMEOUT(panelWelcome(), 20000);
+        QCOMPARE(shown->property("text").toString(), welcome);
+        // The user closes the panel with a click beside it (on the room's
+        // message feed).
+        QTest::mouseClick(m_view, Qt::LeftButton, {}, QPoint(m_view->width() - 20, m_view->height() / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(!shown->isVisible(), 20000);
+    }
+
     // The close choice is a setting: the next start has it.
     void theCloseChoiceIsKept()
     {
@@ -367,11 +496,50 @@ private slots:
         QCOMPARE(road::contextObject(next.engine(), "sysSettingModel")->property("closeOpt").toInt(), 2);
         QVERIFY(QMetaObject::invokeMethod(settings, "closeOption", Q_ARG(QVariant, 1)));
     }
+
+    // The switches and the recording folder the user changed on the
+    // settings page are what the next start shows; the others keep their
+    // defaults.
+    void theSettingsAreKeptAtTheNextStart()
+    {
+        showPage(7);
+        QQuickItem *settingsPage = page();
+        QVERIFY(settingsPage);
+        QObject *settings = contextObject("sysSettingModel");
+        QJsonObject expected;
+        for (const char *name : kSettings)
+            expected.insert(QLatin1String(name), QJsonValue::fromVariant(settings->property(name)));
+        // One switch turned on, one turned off ("声优派单信息推送" starts off).
+        QVERIFY(!settings->property("voiceOrderCheck").toBool());
+        QVERIFY(settings->property("msgCheck").toBool());
+        for (const char *row : {"voiceOrderSwitch", "msgSwitch"}) {
+            QQuickItem *sw = itemNamed(settingsPage, QLatin1String(row));
+            QVERIFY2(sw, row);
+            clickSettled(itemNamed(sw, QStringLiteral("button")));
+        }
+        QCOMPARE(settings->property("voiceOrderCheck").toBool(), true);
+        QCOMPARE(settings->property("msgCheck").toBool(), false);
+        expected.insert(QStringLiteral("voiceOrderCheck"), true);
+        expected.insert(QStringLiteral("msgCheck"), false);
+        // Another recording folder, chosen in the folder chooser.
+        const QString folder = m_dir.filePath(QStringLiteral("records"));
+        QVERIFY(QDir().mkpath(folder));
+        QObject *answers = contextObject("hostAnswers");
+        answers->setProperty("dialogAnswer", folder);
+        clickSettled(itemNamed(settingsPage, QStringLiteral("changePathButton")));
+        QTRY_COMPARE(settings->property("recordPath").toString(), folder);
+        answers->setProperty("dialogAnswer", QVariant());
+        expected.insert(QStringLiteral("recordPath"), folder);
+
+        QCOMPARE(settingsAtNextStart(), expected);
+    }
 };
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], kNextStart) == 0)
+        return printSettingsAtStart();
     tst_MainRoads test;
     return QTest::qExec(&test, argc, argv);
 }

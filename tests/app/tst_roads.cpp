@@ -287,7 +287,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("first tab") << 0 << "20001" << QStringLiteral("小鹿");
         QTest::newRow("first tab, muted, no session elsewhere") << 0 << "20002" << QStringLiteral("阿杰");
-        QTest::newRow("im library's tab, same id as the first tab's") << 1 << "20001" << QStringLiteral("小鹿的语音号");
+        QTest::newRow("im library's tab, same id as the first tab's") << 1 << "20001" << QStringLiteral("月半");
         QTest::newRow("im library's tab") << 1 << "20004" << QStringLiteral("橘子汽水");
     }
 

@@ -1,16 +1,48 @@
 import QtQml 2.12
+import "Chats.js" as Chats
 
 // What the home page logic does when the profile page calls it.
 QtObject {
+    id: table
+
+    // The own page says where the user is now: in the room they are in
+    // ("ta在房间" with its name) or in none, also after leaving or changing
+    // rooms while the page shows.
+    function _followRoom() {
+        if (!homePageModel.isMine)
+            return
+        homePageModel.isInRoom = mainView.inRoomVisible
+        homePageModel.roomName = mainView.inRoomVisible ? mainView.roomName : ""
+    }
+
+    property Connections _page: Connections {
+        target: homePageModel
+        function onProfileChanged() {
+            table._followRoom()
+        }
+    }
+
+    property Connections _room: Connections {
+        target: mainView
+        function onInRoomVisibleChanged() {
+            table._followRoom()
+        }
+        function onRoomNameChanged() {
+            table._followRoom()
+        }
+    }
+
+    Component.onCompleted: _followRoom()
+
     // The service follows or unfollows the page's owner.
     function followButtonClick() {
         homePageModel.isFollowed = !homePageModel.isFollowed
     }
 
-    // A chat opens the message centre.
+    // A chat with the page's owner: the message centre opens on their
+    // session, made when there is none yet.
     function chat() {
-        mainView.currentIndex = 4
-        mainView.unselectedTab()
+        Chats.open(homePageModel.shownUid(), homePageModel.nickName, homePageModel.avartar)
     }
 
     // The avatar opens large in the picture viewer.

@@ -35,8 +35,6 @@ QtObject {
     // The signed-in user's own home page, at its profile.
     function avaClicked() {
         homePageModel.showOwnPage()
-        homePageModel.isInRoom = mainView.inRoomVisible
-        homePageModel.roomName = mainView.roomName
         homePageModel.signalClear()
         _openUnlisted(1)
     }

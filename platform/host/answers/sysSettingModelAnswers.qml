@@ -1,37 +1,56 @@
 import QtQml 2.12
 
 // What the settings logic does when the settings page calls it: each switch
-// is saved and turns; the close choice is kept across starts (the host
-// window reads `closeOpt` when the title bar's close is clicked).
+// turns, the recording folder changes, and both are kept across starts, as
+// is the close choice (the host window reads `closeOpt` when the title bar's
+// close is clicked).
 QtObject {
     id: table
 
     readonly property string _closeSetting: "closeOpt"
+    // The switches, each kept under its own name.
+    readonly property var _switches: ["msgCheck", "orderCheck", "voiceOrderCheck", "orderVoiceCheck", "voiceCheck"]
+    readonly property string _pathSetting: "recordPath"
 
+    // The settings as the user left them at the last start; what was never
+    // changed keeps the service's default.
     Component.onCompleted: {
         var stored = Number(hostAnswers.setting(_closeSetting, sysSettingModel.closeOpt))
         if (stored === 1 || stored === 2)
             sysSettingModel.closeOpt = stored
+        for (var i = 0; i < _switches.length; ++i) {
+            var kept = hostAnswers.setting(_switches[i], sysSettingModel[_switches[i]])
+            // The settings file gives its values back as text.
+            sysSettingModel[_switches[i]] = kept === true || kept === "true"
+        }
+        var path = String(hostAnswers.setting(_pathSetting, sysSettingModel.recordPath))
+        if (path !== "")
+            sysSettingModel.recordPath = path
+    }
+
+    function _turn(name) {
+        sysSettingModel[name] = !sysSettingModel[name]
+        hostAnswers.saveSetting(name, sysSettingModel[name])
     }
 
     function msgNotifyChecked() {
-        sysSettingModel.msgCheck = !sysSettingModel.msgCheck
+        _turn("msgCheck")
     }
 
     function orderNotifyChecked() {
-        sysSettingModel.orderCheck = !sysSettingModel.orderCheck
+        _turn("orderCheck")
     }
 
     function voiceOrderNotifyChecked() {
-        sysSettingModel.voiceOrderCheck = !sysSettingModel.voiceOrderCheck
+        _turn("voiceOrderCheck")
     }
 
     function orderVoiceNotifyChecked() {
-        sysSettingModel.orderVoiceCheck = !sysSettingModel.orderVoiceCheck
+        _turn("orderVoiceCheck")
     }
 
     function voiceEffectChecked() {
-        sysSettingModel.voiceCheck = !sysSettingModel.voiceCheck
+        _turn("voiceCheck")
     }
 
     // option: 1 minimise to the tray, 2 quit.
@@ -43,8 +62,10 @@ QtObject {
     // The recording folder: the user picks another one.
     function changeRecordPath() {
         hostAnswers.chooseFolder(sysSettingModel.recordPath, function(path) {
-            if (path !== "")
+            if (path !== "") {
                 sysSettingModel.recordPath = path
+                hostAnswers.saveSetting(table._pathSetting, path)
+            }
         })
     }
 

@@ -4,37 +4,7 @@
 #include "HostContext.h"
 #include "SearchFakes.h"
 
-#include <QHash>
-
 QUORVEL_HOST_FAKE(homePageModel, HomePageModel)
-
-namespace {
-// Users whose pages the sample data leads to: the relation partners and
-// chooser friends (20001, 20002), the follows and fans (100xx). Each shows
-// the same name, picture and noble rank wherever it appears.
-QVariantMap sampleUser(const QString &uid)
-{
-    const auto user = [](const char *name, const char *avatar, const char *sign, int gender, bool noble,
-                         bool superNoble, int rank) {
-        return QVariantMap{{QStringLiteral("nickName"), QString::fromUtf8(name)},
-                           {QStringLiteral("avartar"), QStringLiteral("qrc:/host/sample/%1.png").arg(QLatin1String(avatar))},
-                           {QStringLiteral("userSign"), QString::fromUtf8(sign)},
-                           {QStringLiteral("gender"), gender},
-                           {QStringLiteral("nobleIcon"),
-                            noble ? QStringLiteral("qrc:/host/sample/noble_icon.png") : QString()},
-                           {QStringLiteral("superNoble"), superNoble},
-                           {QStringLiteral("superNobleRank"), rank}};
-    };
-    static const QHash<QString, QVariantMap> users{
-            {QStringLiteral("20001"), user("月半", "user_moon", "周末一起开黑", 2, true, false, 0)},
-            {QStringLiteral("20002"), user("星河", "user_star", "今天也要开心呀", 0, false, false, 0)},
-            {QStringLiteral("10001"), user("星星", "user_star", "每天都要开心", 0, true, true, 3)},
-            {QStringLiteral("10003"), user("晚风里", "avatar", "唱歌的时候最快乐，听歌的时候最安静，说的就是我", 0, true,
-                                           false, 0)},
-            {QStringLiteral("10004"), user("小岛", "user_star", "", 1, false, false, 0)}};
-    return users.value(uid);
-}
-} // namespace
 
 HomePageModel::HomePageModel(QObject *parent)
     : QObject(parent)
@@ -70,7 +40,8 @@ void HomePageModel::showOwnPage()
     m_avartar = m_own.value(QStringLiteral("avartar")).toString();
     m_nickName = m_own.value(QStringLiteral("nickName")).toString();
     m_userSign = m_own.value(QStringLiteral("userSign")).toString();
-    m_showNumber = QStringLiteral("10086");
+    m_uid = QStringLiteral("10086");
+    m_showNumber = m_uid;
     m_niceCode = 1;
     m_superNoble = true;
     m_superNobleRank = 7;
@@ -98,6 +69,7 @@ void HomePageModel::showUserPage(const QString &uid, const QString &nickName, co
 {
     m_isDataReady = true;
     m_isMine = false;
+    m_uid = uid;
     m_avartar = QStringLiteral("qrc:/host/sample/user_moon.png");
     m_nickName = uid;
     m_userSign = QString();
@@ -116,24 +88,17 @@ void HomePageModel::showUserPage(const QString &uid, const QString &nickName, co
     m_personalRoom = true;
     m_isInRoom = false;
     m_roomName = QString();
-    const QVariantMap known = sampleUser(uid);
+    // The sample user of that id, as the search finds them.
+    const QVariantMap known = UserListFake::user(uid);
     if (!known.isEmpty()) {
-        m_nickName = known.value(QStringLiteral("nickName")).toString();
-        m_avartar = known.value(QStringLiteral("avartar")).toString();
+        m_nickName = known.value(QStringLiteral("name1")).toString();
+        m_avartar = known.value(QStringLiteral("avartar1")).toString();
+        m_showNumber = known.value(QStringLiteral("hvlNo1")).toString();
+        m_gender = known.value(QStringLiteral("gender1")).toInt();
         m_userSign = known.value(QStringLiteral("userSign")).toString();
-        m_gender = known.value(QStringLiteral("gender")).toInt();
         m_nobleIcon = known.value(QStringLiteral("nobleIcon")).toString();
         m_superNoble = known.value(QStringLiteral("superNoble")).toBool();
         m_superNobleRank = known.value(QStringLiteral("superNobleRank")).toInt();
-    }
-    for (const QVariantMap &user : UserListFake::catalog()) {
-        if (user.value(QStringLiteral("uid1")).toString() != uid)
-            continue;
-        m_nickName = user.value(QStringLiteral("name1")).toString();
-        m_avartar = user.value(QStringLiteral("avartar1")).toString();
-        m_showNumber = user.value(QStringLiteral("hvlNo1")).toString();
-        m_gender = user.value(QStringLiteral("gender1")).toInt();
-        break;
     }
     if (!nickName.isEmpty())
         m_nickName = nickName;

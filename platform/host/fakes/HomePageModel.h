@@ -52,6 +52,9 @@ public:
     // name). The profile editor's model starts from it; a save stores into
     // it (only the keys given), and the own page, when shown, follows.
     Q_INVOKABLE QVariantMap ownProfile() const { return m_own; }
+    // The id of the user whose page shows (the signed-in user's on the own
+    // page): the outside logic's own note, not a member the views read.
+    Q_INVOKABLE QString shownUid() const { return m_uid; }
     Q_INVOKABLE void saveOwnProfile(const QVariantMap &profile);
 
     Q_INVOKABLE void enableGoback(bool enable);
@@ -76,6 +79,7 @@ private:
     void record(const char *method, const QVariantList &args = {});
 
     QVariantMap m_own;
+    QString m_uid;
 
     bool m_isDataReady = true;
     bool m_isMine = true;

@@ -23,6 +23,12 @@ Session user(const QString &appId, const QString &id, const QString &nick, const
     return s;
 }
 
+Session withAvatar(Session s, const QString &avatar)
+{
+    s.avatar = avatar;
+    return s;
+}
+
 Session service(const QString &appId, const QString &id, const QString &nick, const QString &last,
                 int unread, int pageType)
 {
@@ -119,9 +125,12 @@ const QVector<Session> &all()
                   QStringLiteral("昨天"), 3, true)
           << user(zv, QStringLiteral("20003"), QStringLiteral("<b>晚风</b>"), QStringLiteral("<img src=x>"),
                   QStringLiteral("周一"), 0)
-          // The same id as a session of the first back-end: a separate session.
-          << user(voice, QStringLiteral("20001"), QStringLiteral("小鹿的语音号"), QStringLiteral("房间见"),
-                  QStringLiteral("11:02"), 1)
+          // The same id as a session of the first back-end: a separate
+          // session, with the voice service's user of that id (the relation
+          // partner "月半" of the home pages).
+          << withAvatar(user(voice, QStringLiteral("20001"), QStringLiteral("月半"), QStringLiteral("房间见"),
+                             QStringLiteral("11:02"), 1),
+                        kAvatars[0])
           << user(voice, QStringLiteral("20004"), QStringLiteral("橘子汽水"), QStringLiteral("哈哈哈"),
                   QStringLiteral("03-02"), 0, false, true)
           << user(live, QStringLiteral("20005"), QStringLiteral("夜猫子"), QStringLiteral("晚安"),

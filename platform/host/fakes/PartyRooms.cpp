@@ -3,6 +3,8 @@
 #include "CallLog.h"
 #include "HostContext.h"
 
+#include <algorithm>
+
 QUORVEL_HOST_FAKE(partyRooms, PartyRooms)
 
 namespace {
@@ -34,9 +36,29 @@ QVector<QVariantMap> page(int number)
 PartyRooms::PartyRooms(QObject *parent)
     : FakeRowsModel(kRoles, parent)
 {
+    showTag(QString());
+}
+
+QVector<QVariantMap> PartyRooms::pageOfTag(int number) const
+{
+    QVector<QVariantMap> rows = page(number);
+    if (!m_tag.isEmpty())
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [this](const QVariantMap &row) {
+                                      return row.value(QStringLiteral("tagName")).toString() != m_tag;
+                                  }),
+                   rows.end());
+    return rows;
+}
+
+void PartyRooms::showTag(const QString &tagName)
+{
+    m_tag = tagName;
+    m_page = 0;
+    m_pagesLeft = 2;
     QVector<QVariantMap> rows;
     rows << room(QString(), QString(), QString(), QString(), 0, 0);
-    rows << page(0);
+    rows << pageOfTag(0);
     setRows(rows);
 }
 
@@ -68,5 +90,5 @@ void PartyRooms::qryForMore()
     if (m_pagesLeft <= 0)
         return;
     --m_pagesLeft;
-    appendRows(page(++m_page));
+    appendRows(pageOfTag(++m_page));
 }

@@ -19,10 +19,18 @@ public:
 
     Q_INVOKABLE void qryForMore();
 
+    // The party logic's answer to a tag chosen: the quick-join entry and the
+    // rooms of that tag (every tag for ""), from the first page again.
+    Q_INVOKABLE void showTag(const QString &tagName);
+
     static QVariantMap room(const QString &id, const QString &title, const QString &tag,
                             const QString &color, int online, int seats);
 
 private:
+    // The rows of a page: the rooms of the tag shown.
+    QVector<QVariantMap> pageOfTag(int number) const;
+
     int m_page = 0;
     int m_pagesLeft = 2;
+    QString m_tag;
 };

@@ -226,9 +226,39 @@ const QVector<QVariantMap> &UserListFake::catalog()
                     {QStringLiteral("diamondVipIcon1"),
                      n % 2 ? QString() : QStringLiteral("qrc:/host/sample/diamond_level.png")}};
         }
+        // The users the rest of the sample data leads to (the relation
+        // partners and chooser friends 20001 and 20002, the follows and fans
+        // 100xx), whose number is their id. Their home page shows their
+        // signature and noble rank too (not roles of the list).
+        const auto known = [](const char *uid, const char *name, const char *avatar, int gender, bool followed,
+                              const char *sign, bool noble, bool superNoble, int rank) {
+            return QVariantMap{
+                    {QStringLiteral("uid1"), QLatin1String(uid)},
+                    {QStringLiteral("hvlNo1"), QLatin1String(uid)},
+                    {QStringLiteral("gender1"), gender},
+                    {QStringLiteral("name1"), QString::fromUtf8(name)},
+                    {QStringLiteral("avartar1"), QStringLiteral("qrc:/host/sample/%1.png").arg(QLatin1String(avatar))},
+                    {QStringLiteral("followed1"), followed},
+                    {QStringLiteral("diamondLevel1"), 2},
+                    {QStringLiteral("diamondVipIcon1"), QStringLiteral("qrc:/host/sample/diamond_level.png")},
+                    {QStringLiteral("userSign"), QString::fromUtf8(sign)},
+                    {QStringLiteral("nobleIcon"), noble ? QStringLiteral("qrc:/host/sample/noble_icon.png") : QString()},
+                    {QStringLiteral("superNoble"), superNoble},
+                    {QStringLiteral("superNobleRank"), rank}};
+        };
+        rows << known("20001", "月半", "user_moon", 2, false, "周末一起开黑", true, false, 0)
+             << known("20002", "星河", "user_star", 0, false, "今天也要开心呀", false, false, 0)
+             << known("10001", "星星", "user_star", 0, true, "每天都要开心", true, true, 3)
+             << known("10003", "晚风里", "avatar", 0, true, "唱歌的时候最快乐，听歌的时候最安静，说的就是我", true, false, 0)
+             << known("10004", "小岛", "user_star", 1, false, "", false, false, 0);
         return rows;
     }();
     return users;
+}
+
+QVariantMap UserListFake::user(const QString &uid)
+{
+    return firstRowWith(catalog(), QStringLiteral("uid1"), uid);
 }
 
 void UserListFake::enterUserProfile(const QString &uid)

@@ -67,8 +67,12 @@ public:
     // outcome comes back through signalFollow.
     Q_INVOKABLE void followUser(const QString &uid, bool followed);
 
-    // Every sample user, the number plain.
+    // Every sample user, the number plain; the users the other sample data
+    // names also carry their profile's `userSign`, `nobleIcon`, `superNoble`
+    // and `superNobleRank`.
     static const QVector<QVariantMap> &catalog();
+    // The sample user of that id, or an empty map.
+    static QVariantMap user(const QString &uid);
 
 signals:
     void signalFollow(const QString &chooseUid, bool followStatu);

@@ -62,6 +62,7 @@ Popup {
             anchors.horizontalCenter: parent.horizontalCenter
 
             Text {
+                objectName: "welcome"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: CategoryPanelQmlModel.isVoice ? qsTr("欢迎来到声优派单厅") : qsTr("欢迎来到游戏派单厅")
                 color: "white"

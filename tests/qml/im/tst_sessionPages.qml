@@ -149,7 +149,7 @@ Item {
             var second = shownPage(page)
             verify(first !== second)
             verify(!first.visible)
-            compare(findChild(second.item, "nickName").text, "小鹿的语音号")
+            compare(findChild(second.item, "nickName").text, "月半")
             open("zv", "20001")
             compare(shownPage(page), first)
             compare(findChild(first.item, "nickName").text, "小鹿")

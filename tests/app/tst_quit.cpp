@@ -63,7 +63,7 @@ private slots:
         QList<QPointer<FramelessQuickWindow>> chats;
         for (const QString &session : kSessions) {
             QTRY_VERIFY_WITH_TIMEOUT(sessions->session(session), 30000);
-            auto *window = qobject_cast<FramelessQuickWindow *>(dragOut->open(kListModel, session));
+            auto *window = qobject_cast<FramelessQuickWindow *>(dragOut->open(kListModel, session, QPoint(100, 100)));
             QVERIFY(window);
             QVERIFY(QTest::qWaitForWindowExposed(window));
             QQuickItem *loader = nullptr;

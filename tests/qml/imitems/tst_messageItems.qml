@@ -520,13 +520,16 @@ Item {
             }, 20000)
             var kinds = {}
             for (var i = 0; i < list.count; ++i) {
-                // The list may still be settling at its end.
+                // The list may still be settling at its end, and a row it
+                // scrolls away from is destroyed: each try asks for the row
+                // again rather than holding on to a delegate that may be gone.
+                var loader = null
                 tryVerify(function () {
                     list.positionViewAtIndex(i, ListView.Contain)
-                    return list.itemAtIndex(i) !== null
+                    var row = list.itemAtIndex(i)
+                    loader = row !== null ? row.children[0] : null
+                    return loader !== null && loader.status === Loader.Ready
                 }, 20000, "row " + i)
-                var loader = list.itemAtIndex(i).children[0]
-                tryVerify(function () { return loader.status === Loader.Ready }, 20000)
                 verify(loader.item.width > 0 && loader.item.height > 0, loader.source)
                 kinds[String(loader.source).replace(/.*\//, "")] = true
             }

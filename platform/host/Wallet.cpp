@@ -2,8 +2,11 @@
 
 Wallet *Wallet::instance()
 {
-    static Wallet wallet;
-    return &wallet;
+    // Never destroyed: bindings of QML objects that may outlive their engine
+    // read it, and a static destroyed at exit would re-run them through its
+    // destroyed() signal with the engine already gone. It holds no resource.
+    static Wallet *const wallet = new Wallet;
+    return wallet;
 }
 
 void Wallet::setDiamonds(int diamonds)

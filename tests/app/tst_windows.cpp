@@ -647,6 +647,75 @@ private slots:
         QCOMPARE(hall->position(), QPoint(20, 30));
     }
 
+    // close() destroys a window's native window, and with it the window's
+    // place: the native window made anew comes back at the origin or where
+    // Qt last heard of it, which misses a move the window system has not
+    // reported yet. Shown again, the window is where it was when its native
+    // window went (also when it was moved while hidden, when no hide comes
+    // with the close), not centred again.
+    void aClosedWindowComesBackWhereItWas_data()
+    {
+        QTest::addColumn<bool>("movedWhileHidden");
+        QTest::newRow("moved, then closed") << false;
+        QTest::newRow("hidden, moved, then closed") << true;
+    }
+
+    void aClosedWindowComesBackWhereItWas()
+    {
+        QFETCH(bool, movedWhileHidden);
+        QQuickWindow *window = open(QStringLiteral("myGuild"));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QPoint centred = window->position();
+        const QPoint aside = centred + QPoint(-60, 45);
+        if (movedWhileHidden)
+            window->hide();
+        // Closed in the same turn of the event loop as the move.
+        window->setPosition(aside);
+        QCOMPARE(window->position(), aside);
+        window->close();
+        QVERIFY(!window->handle());
+        QMetaObject::invokeMethod(window, "showAndActive");
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (m_x.hasWindowManager())
+            QTRY_VERIFY(m_x.stacking().contains(quint32(window->winId())));
+        QTRY_COMPARE(window->position(), aside);
+        // Where it opens for the other cases: centred.
+        window->hide();
+        window->setPosition(centred);
+        QTRY_COMPARE(window->position(), centred);
+    }
+
+    // A window manager may map a window at the place where its native
+    // window was made (the origin) instead of where the placement put it
+    // before the window was mapped: the first exposure puts it back.
+    void aWindowMappedAtTheOriginIsPutBack()
+    {
+        // Stands for that window manager: sees the show after the placement.
+        class AtTheOrigin : public QObject
+        {
+        public:
+            using QObject::QObject;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Show)
+                    static_cast<QWindow *>(watched)->setPosition(0, 0);
+                return false;
+            }
+        };
+        QQuickWindow *window = windowNamed(QStringLiteral("myGuild"));
+        QVERIFY(window);
+        AtTheOrigin wm;
+        window->installEventFilter(&wm);
+        QVERIFY(open(QStringLiteral("myGuild")));
+        window->removeEventFilter(&wm);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const auto centred = [&] {
+            return (window->frameGeometry().center() - m_main->frameGeometry().center()).manhattanLength() <= 1;
+        };
+        QTRY_VERIFY2(centred(), qPrintable(describe(window)));
+    }
+
     void popUpsPlaceThemselvesAndCloseOnAClickElsewhere_data()
     {
         QTest::addColumn<QString>("popUp");

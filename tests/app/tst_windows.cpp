@@ -11,7 +11,13 @@
 //   openbox), a click on the opener leaves the window above it;
 // - an order row whose countdown reaches zero while its window closes, and
 //   the message centre switching sessions quickly, print no warning;
-// - the title bar's close follows the close choice of the settings.
+// - windows made with no parent (the dragged-out session window, the room
+//   helper) are windows of their own: no transient parent, no
+//   WM_TRANSIENT_FOR, minimised apart from the main window; a session row
+//   dropped at a point opens its window there;
+// - the title bar's close and the window manager's close request follow the
+//   close choice of the settings (a client of its own quits and exits 0);
+//   on a dragged-out session window the close request closes it.
 // Any QML warning, and any warning of the QML runtime printed outside the
 // engine's warning signal (invalid contexts, cancelled incubations), fails
 // the case.
@@ -33,6 +39,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
@@ -640,6 +647,75 @@ private slots:
         QCOMPARE(hall->position(), QPoint(20, 30));
     }
 
+    // close() destroys a window's native window, and with it the window's
+    // place: the native window made anew comes back at the origin or where
+    // Qt last heard of it, which misses a move the window system has not
+    // reported yet. Shown again, the window is where it was when its native
+    // window went (also when it was moved while hidden, when no hide comes
+    // with the close), not centred again.
+    void aClosedWindowComesBackWhereItWas_data()
+    {
+        QTest::addColumn<bool>("movedWhileHidden");
+        QTest::newRow("moved, then closed") << false;
+        QTest::newRow("hidden, moved, then closed") << true;
+    }
+
+    void aClosedWindowComesBackWhereItWas()
+    {
+        QFETCH(bool, movedWhileHidden);
+        QQuickWindow *window = open(QStringLiteral("myGuild"));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QPoint centred = window->position();
+        const QPoint aside = centred + QPoint(-60, 45);
+        if (movedWhileHidden)
+            window->hide();
+        // Closed in the same turn of the event loop as the move.
+        window->setPosition(aside);
+        QCOMPARE(window->position(), aside);
+        window->close();
+        QVERIFY(!window->handle());
+        QMetaObject::invokeMethod(window, "showAndActive");
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (m_x.hasWindowManager())
+            QTRY_VERIFY(m_x.stacking().contains(quint32(window->winId())));
+        QTRY_COMPARE(window->position(), aside);
+        // Where it opens for the other cases: centred.
+        window->hide();
+        window->setPosition(centred);
+        QTRY_COMPARE(window->position(), centred);
+    }
+
+    // A window manager may map a window at the place where its native
+    // window was made (the origin) instead of where the placement put it
+    // before the window was mapped: the first exposure puts it back.
+    void aWindowMappedAtTheOriginIsPutBack()
+    {
+        // Stands for that window manager: sees the show after the placement.
+        class AtTheOrigin : public QObject
+        {
+        public:
+            using QObject::QObject;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Show)
+                    static_cast<QWindow *>(watched)->setPosition(0, 0);
+                return false;
+            }
+        };
+        QQuickWindow *window = windowNamed(QStringLiteral("myGuild"));
+        QVERIFY(window);
+        AtTheOrigin wm;
+        window->installEventFilter(&wm);
+        QVERIFY(open(QStringLiteral("myGuild")));
+        window->removeEventFilter(&wm);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const auto centred = [&] {
+            return (window->frameGeometry().center() - m_main->frameGeometry().center()).manhattanLength() <= 1;
+        };
+        QTRY_VERIFY2(centred(), qPrintable(describe(window)));
+    }
+
     void popUpsPlaceThemselvesAndCloseOnAClickElsewhere_data()
     {
         QTest::addColumn<QString>("popUp");
@@ -1060,6 +1136,77 @@ private slots:
         QTRY_VERIFY(window.isNull());
         QVERIFY(dragOut()->windows().isEmpty());
         QVERIFY(m_main->isVisible());
+    }
+
+    // The window manager's close request on the main window of a client
+    // whose settings say "退出程序" (closeOpt 2): the client quits through its
+    // whole stop order and exits 0, releasing the single-instance lock, so a
+    // new start runs.
+    void theWindowManagersCloseQuitsWhenTheChoiceSaysSo()
+    {
+        if (!m_x.hasWindowManager())
+            QSKIP("needs X with a window manager: scripts/under-wm runs this test so");
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QFile settings(home.filePath(QStringLiteral("settings.ini")));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[General]\ncloseOpt=2\n");
+        settings.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUORVEL_SETTINGS"), settings.fileName());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+        // The single-instance lock lies here: the second start meets it.
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("run")));
+        QFile::setPermissions(home.filePath(QStringLiteral("run")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+        env.insert(QStringLiteral("RENDSURE_RESULT"), QStringLiteral("ok"));
+        env.insert(QStringLiteral("QUORVEL_FIRST_FRAME_MARK"), QStringLiteral("1"));
+        env.remove(QStringLiteral("QUORVEL_QUIT_AFTER_MS"));
+        env.remove(QStringLiteral("QUORVEL_DEMO_PEERS"));
+
+        for (int start = 1; start <= 2; ++start) {
+            const QString trace = home.filePath(QStringLiteral("trace%1").arg(start));
+            env.insert(QStringLiteral("QUORVEL_SIBLING_TRACE"), trace);
+            QProcess client;
+            client.setProcessEnvironment(env);
+            client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            client.start(QStringLiteral(QUORVEL_BIN_DIR "/Quorvel"), QStringList());
+            QVERIFY(client.waitForStarted());
+            const QByteArray where = "start " + QByteArray::number(start);
+            // Its main window is on the screen, mapped by the window manager.
+            QByteArray output;
+            QVERIFY2(QTest::qWaitFor([&] {
+                         output += client.readAllStandardOutput();
+                         return output.contains("first-frame") || client.state() == QProcess::NotRunning;
+                     }, 120000),
+                     where);
+            QVERIFY2(output.contains("first-frame"), where + " did not run: " + output);
+            quint32 main = 0;
+            QVERIFY2(QTest::qWaitFor([&] {
+                         for (quint32 window : m_x.windowsOf(client.processId())) {
+                             if (m_x.wmState(window) == XServer::NormalState)
+                                 main = window;
+                         }
+                         return main != 0;
+                     }, 60000),
+                     where + " shows no window");
+
+            m_x.closeRequest(main);
+            QVERIFY2(client.waitForFinished(120000), where + " still runs after the close request");
+            QCOMPARE(client.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(client.exitCode(), 0);
+            // The whole stop order ran: the im library, the long connection, logging.
+            QFile lines(trace);
+            QVERIFY(lines.open(QIODevice::ReadOnly));
+            const QStringList recorded = QString::fromUtf8(lines.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            const int imDown = recorded.indexOf(QStringLiteral("Log|line|IM> sdk Clean Up."));
+            QVERIFY2(imDown >= 0, where);
+            QVERIFY2(imDown < recorded.indexOf(QStringLiteral("Sendrel|Stop")), where);
+            QCOMPARE(recorded.mid(recorded.size() - 2), (QStringList{"Sendrel|Stop", "Log|UnInit"}));
+        }
     }
 };
 

@@ -21,10 +21,11 @@ QPointer<QWindow> &mainWindowRef()
 // at the origin, where a window nobody placed starts), it is centred again;
 // anywhere else its document or the user put it.
 const char kCentredAt[] = "_quorvel_centredAt";
-// Where a window was when it was last hidden: a window closed by close()
-// loses its native window and, with it, its position (it comes back at the
-// origin), so the place it had is kept here.
-const char kHiddenAt[] = "_quorvel_hiddenAt";
+// Where a window was when close() destroyed its native window, until it is
+// shown again: the native window made anew comes back at the origin or at a
+// place Qt knew before (a move the window system had not reported yet is
+// lost), so the place it had is kept here.
+const char kLostAt[] = "_quorvel_lostAt";
 // Where the placement put a window that is not on the screen yet: a window
 // manager may map a window whose native window was made anew at the place
 // of its first making (the origin) instead; the first exposure puts it back.
@@ -135,20 +136,18 @@ void placeOnShow(QWindow *window)
             window->setFlags((window->flags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     }
     const QVariant centredAt = window->property(kCentredAt);
-    const QVariant hiddenAt = window->property(kHiddenAt);
-    if (hiddenAt.isValid() && window->position() == QPoint(0, 0) && hiddenAt.toPoint() != QPoint(0, 0)
-        && hiddenAt != centredAt) {
+    const QVariant lostAt = window->property(kLostAt);
+    if (lostAt.isValid() && lostAt.toPoint() != QPoint(0, 0) && lostAt != centredAt) {
         // Closed (its native window destroyed), the window lost its place
-        // on the screen: back where the user had moved it.
-        window->setPosition(hiddenAt.toPoint());
+        // on the screen: back where the user or its document had put it.
+        window->setPosition(lostAt.toPoint());
         window->setProperty(kPlacedAt, window->position());
         return;
     }
-    // At the origin: where a window nobody placed starts, and where a closed
-    // window comes back.
+    // Where we centred it, or closed there; at the origin, where a window
+    // nobody placed starts.
     const bool atOrigin = window->position() == QPoint(0, 0);
-    const bool ours = centredAt.isValid() ? window->position() == centredAt.toPoint() || (hiddenAt.isValid() && atOrigin)
-                                          : atOrigin;
+    const bool ours = centredAt.isValid() ? window->position() == centredAt.toPoint() || lostAt.isValid() : atOrigin;
     if (!ours) {
         if (isPopUp(window))
             keepOnScreen(window);
@@ -164,7 +163,8 @@ void placeOnShow(QWindow *window)
     window->setProperty(kPlacedAt, window->position());
 }
 
-// close() destroys the native window without a hide event.
+// close() destroys the native window (after a hide event when the window
+// was shown).
 bool losesNativeWindow(QEvent *event)
 {
     return event->type() == QEvent::PlatformSurface
@@ -173,7 +173,7 @@ bool losesNativeWindow(QEvent *event)
 }
 
 // Sees every window of the application as it is shown, before the window
-// system maps it, and as it is hidden.
+// system maps it, as it is exposed, and as it loses its native window.
 class WindowPlacement : public QObject
 {
 public:
@@ -181,12 +181,16 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && watched->isWindowType())
+        if (!watched->isWindowType())
+            return false;
+        if (event->type() == QEvent::Show) {
             placeOnShow(static_cast<QWindow *>(watched));
-        else if (event->type() == QEvent::Expose && watched->isWindowType())
+            watched->setProperty(kLostAt, QVariant());
+        } else if (event->type() == QEvent::Expose) {
             holdPlace(static_cast<QWindow *>(watched));
-        else if (watched->isWindowType() && (event->type() == QEvent::Hide || losesNativeWindow(event)))
-            watched->setProperty(kHiddenAt, static_cast<QWindow *>(watched)->position());
+        } else if (losesNativeWindow(event)) {
+            watched->setProperty(kLostAt, static_cast<QWindow *>(watched)->position());
+        }
         return false;
     }
 };

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Window 2.12
 import QtTest 1.12
 
 // Avatars, the rounded picture and the drawing helpers.
@@ -117,6 +118,39 @@ TestCase {
         compare(image.playing, false)
         avatar.visible = true
         compare(image.playing, true)
+    }
+
+    Component {
+        id: avatarWindow
+
+        Window {
+            width: 60
+            height: 60
+        }
+    }
+
+    // Shown in a window of its own that is then hidden (closed or sent to
+    // the tray), the avatar stays visible as an item: the window's
+    // visibility stops it.
+    function test_animatedAvatarStopsInAHiddenWindow() {
+        var window = createTemporaryObject(avatarWindow, testCase)
+        verify(window !== null)
+        window.show()
+        tryCompare(window, "visible", true)
+        var component = Qt.createComponent("qrc:/qml/Common/AnimationAvaItem.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var avatar = component.createObject(window.contentItem, { width: 40, height: 40,
+                                                                  avaImageSource: testFiles.writeGif("ava.gif", 3, 2) })
+        verify(avatar !== null)
+        var image = findChild(avatar, "animatedPicture")
+        verify(image !== null)
+        tryCompare(image, "playing", true)
+        window.hide()
+        verify(avatar.visible)
+        compare(image.playing, false)
+        window.show()
+        tryCompare(image, "playing", true)
+        avatar.destroy()
     }
 
     function test_radiusImage() {

@@ -211,6 +211,21 @@ public:
     // A left click at a global position, as the pointer makes it.
     void click(const QPoint &at) { drag(at, at); }
 
+    // A point of a window on the screen as the server has it now: the
+    // client's own idea (QWindow::mapToGlobal) lags behind while the window
+    // manager's moves of the window have not reached it yet.
+    QPoint onScreen(WId window, const QPoint &local)
+    {
+        xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(
+                m_connection,
+                xcb_translate_coordinates(m_connection, xcb_window_t(window), m_root, qint16(local.x()),
+                                          qint16(local.y())),
+                nullptr);
+        const QPoint at = reply ? QPoint(reply->dst_x, reply->dst_y) : local;
+        free(reply);
+        return at;
+    }
+
     // A left press at `from`, the pointer moved in a few steps to `to` with
     // the button held, and released there.
     void drag(const QPoint &from, const QPoint &to)
@@ -427,7 +442,7 @@ class tst_Windows : public QObject
     void clickMainWindow()
     {
         if (m_x.hasWindowManager()) {
-            m_x.click(m_main->mapToGlobal(mainBareSpot()));
+            m_x.click(m_x.onScreen(m_main->winId(), mainBareSpot()));
             return;
         }
         m_main->requestActivate();
@@ -845,9 +860,14 @@ private slots:
         elsewhere.setGeometry(QRect(QPoint(10, 10), QSize(120, 70)));
         elsewhere.show();
         QVERIFY(QTest::qWaitForWindowExposed(&elsewhere));
-        m_x.click(elsewhere.mapToGlobal(QPoint(60, 35)));
+        // The window manager acts on what the client asked before (the
+        // opened window's own activation, the new window's mapping) ahead
+        // of the click; a late activation would otherwise take the focus
+        // back from `elsewhere` after the click gave it.
+        QVERIFY(m_x.syncWithWindowManager());
+        m_x.click(m_x.onScreen(elsewhere.winId(), QPoint(60, 35)));
         QTRY_COMPARE_WITH_TIMEOUT(m_x.activeWindow(), quint32(elsewhere.winId()), 10000);
-        m_x.click(m_main->mapToGlobal(mainBareSpot()));
+        m_x.click(m_x.onScreen(m_main->winId(), mainBareSpot()));
         QTRY_VERIFY_WITH_TIMEOUT(m_x.activeWindow() != quint32(elsewhere.winId()), 10000);
         QVERIFY2(above(), qPrintable(describe(shown) + QLatin1String(" went behind the main window")));
     }

@@ -323,6 +323,36 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(roomPageShown(), roomPageState(), 20000);
     }
 
+    // The room's tip pop-up that comes while the room page shrinks away goes
+    // with the page: nothing of the room stays over the lobby, whose card
+    // under where the tip stood answers a double-click.
+    void aTipAsThePageClosesGoesWithIt()
+    {
+        QVERIFY(QMetaObject::invokeMethod(m_room, "enterRoom", Q_ARG(QString, kDemoRoom)));
+        QTRY_VERIFY_WITH_TIMEOUT(m_room->isEntered() && m_room->roomId() == kDemoRoom, 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(roomPageShown(), roomPageState(), 20000);
+        QObject *shrink = m_view->rootObject()->findChild<QObject *>(QStringLiteral("miniAnimation"));
+        QVERIFY(shrink);
+
+        QVERIFY(QMetaObject::invokeMethod(contextObject("RoomRightQmlModel"), "showMiniSize"));
+        QVERIFY(shrink->property("running").toBool());
+        QVERIFY(roomPageFlag());
+        QVERIFY(QMetaObject::invokeMethod(contextObject("windowTipsModel"), "popupShow", Q_ARG(int, 3)));
+        QQuickItem *tip = named("popupContent");
+        QVERIFY(tip && tip->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!roomPageFlag(), 20000);
+        QVERIFY(!tip->isVisible());
+
+        CallLog::instance()->clear();
+        QQuickItem *card = lobbyCard(kOtherRoom);
+        QVERIFY2(card, m_missing);
+        QVERIFY(tip->contains(tip->mapFromScene(centreOf(card, card->width()))));
+        doubleClickCard(card);
+        QVERIFY2(wasCalled(QStringLiteral("roomListModel.model"), QStringLiteral("enterRoom")),
+                 "the lobby card did not answer a double-click");
+        QTRY_VERIFY_WITH_TIMEOUT(m_room->isEntered() && m_room->roomId() == kOtherRoom, 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(roomPageShown(), roomPageState(), 20000);
+    }
 };
 
 int main(int argc, char **argv)

@@ -34,6 +34,19 @@ Popup {
         source: popupLoader.viewRoot + "FMPlayTypeSelected.qml"
     }
 
+    // The pop-up is the room page's, but it stands in the window's overlay:
+    // it does not go when the page is hidden. Hiding the page takes it away
+    // as a press outside it does, also when it opened while the page was
+    // shrinking away; else it would stay over the lobby and take its clicks.
+    // A choice that must be confirmed stays.
+    Connections {
+        target: mainView
+        function onChatRoomVisibleChanged() {
+            if (!mainView.chatRoomVisible && (popupLoader.closePolicy & Popup.CloseOnPressOutside))
+                popupLoader.close()
+        }
+    }
+
     Connections {
         target: windowTipsModel
         function onPopupShow(type) {

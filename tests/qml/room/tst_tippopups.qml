@@ -139,6 +139,29 @@ TestCase {
         verify(content(page).item !== first)
     }
 
+    // Hiding the room page takes its tip away as a press outside does, also
+    // a tip that opened while the page was going; the host-mode choice
+    // waits for its confirmation.
+    function test_pageHidden_data() {
+        return [
+            { tag: "prize", view: "NewAvatar.qml", stays: false },
+            { tag: "new emojis", view: "GetEmojiTip.qml", stays: false },
+            { tag: "emoji unlock", view: "UnlockTips.qml", stays: false },
+            { tag: "host mode", view: "FMPlayTypeSelected.qml", stays: true }
+        ]
+    }
+
+    function test_pageHidden(data) {
+        var page = createPage()
+        mainView.chatRoomVisible = true
+        showView(page, data.view)
+        mainView.chatRoomVisible = false
+        if (data.stays)
+            compare(page.tips.opened, true)
+        else
+            tryCompare(page.tips, "visible", false)
+    }
+
     function test_hostModeConfirm_data() {
         return [
             { tag: "single host", choice: "singleChoice", frameX: 90, isDouble: false },

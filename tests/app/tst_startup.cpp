@@ -48,6 +48,20 @@ void touch(const QString &path)
     f.write("x");
 }
 
+// Points a process at folders of its own under `home`: data, configuration
+// and a runtime folder only its user may enter (where the single-instance
+// lock lives).
+void ownFolders(const QTemporaryDir &home, QProcessEnvironment &env)
+{
+    QDir(home.path()).mkpath(QStringLiteral("data"));
+    QDir(home.path()).mkpath(QStringLiteral("run"));
+    QFile::setPermissions(home.filePath(QStringLiteral("run")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+}
+
 // One client run in its own home: data, runtime and trace folders are private to it.
 struct ClientRun {
     QTemporaryDir home;
@@ -56,13 +70,7 @@ struct ClientRun {
 
     ClientRun()
     {
-        QDir(home.path()).mkpath(QStringLiteral("data"));
-        QDir(home.path()).mkpath(QStringLiteral("run"));
-        QFile::setPermissions(home.filePath(QStringLiteral("run")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        ownFolders(home, env);
         env.insert(QStringLiteral("QUORVEL_SIBLING_TRACE"), home.filePath(QStringLiteral("trace")));
         env.insert(QStringLiteral("QUORVEL_MESSAGEBOX_AUTOCLOSE"), QStringLiteral("1"));
         env.insert(QStringLiteral("RENDSURE_RESULT"), QStringLiteral("ok"));
@@ -109,12 +117,7 @@ struct ChildStep {
 
     ChildStep()
     {
-        QDir(home.path()).mkpath(QStringLiteral("run"));
-        QFile::setPermissions(home.filePath(QStringLiteral("run")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        ownFolders(home, env);
         env.insert(QStringLiteral("QUORVEL_SETTINGS"), home.filePath(QStringLiteral("settings.ini")));
         env.insert(QStringLiteral("RENDSURE_RESULT"), QStringLiteral("ok"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

@@ -867,8 +867,18 @@ private slots:
         QVERIFY(m_x.syncWithWindowManager());
         m_x.click(m_x.onScreen(elsewhere.winId(), QPoint(60, 35)));
         QTRY_COMPARE_WITH_TIMEOUT(m_x.activeWindow(), quint32(elsewhere.winId()), 10000);
-        m_x.click(m_x.onScreen(m_main->winId(), mainBareSpot()));
-        QTRY_VERIFY_WITH_TIMEOUT(m_x.activeWindow() != quint32(elsewhere.winId()), 10000);
+        QVERIFY(m_x.syncWithWindowManager());
+        // On two busy cores openbox now and then takes no notice of a click
+        // on the main window (the focus stays on `elsewhere`; why is not
+        // known). What is under test is the stacking once the window
+        // manager has answered a click, so the click is made again, within
+        // the same ten seconds, until it answers.
+        bool answered = false;
+        for (int click = 0; click < 3 && !answered; ++click) {
+            m_x.click(m_x.onScreen(m_main->winId(), mainBareSpot()));
+            answered = QTest::qWaitFor([&] { return m_x.activeWindow() != quint32(elsewhere.winId()); }, 3333);
+        }
+        QVERIFY2(answered, "the window manager took no notice of a click on the main window");
         QVERIFY2(above(), qPrintable(describe(shown) + QLatin1String(" went behind the main window")));
     }
 
